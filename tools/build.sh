@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian 12 machine lacks, then builds and starts the calculator ("run")
+# or builds everything under the sanitizers and runs every test ("test").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(build-essential cmake pkg-config git clang-format
+          libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$p")
+    done
+    if ((${#missing[@]})); then
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "Missing packages: ${missing[*]} (run as root or install them first)" >&2
+            exit 1
+        fi
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+check_format() {
+    local files
+    files=$(git ls-files '*.h' '*.cpp' 2>/dev/null || true)
+    [ -z "$files" ] && return 0
+    # shellcheck disable=SC2086
+    clang-format --dry-run -Werror $files
+}
+
+case "${1:-}" in
+run)
+    install_missing
+    cmake --preset release >/dev/null
+    cmake --build --preset release
+    shift
+    exec ./build/release/cli/gehaltor-cli "${@:---help}"
+    ;;
+test)
+    install_missing
+    check_format
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan
+    ctest --preset asan
+    ;;
+*)
+    echo "usage: tools/build.sh run|test" >&2
+    exit 2
+    ;;
+esac
