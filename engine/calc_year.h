@@ -7,8 +7,8 @@ namespace engine {
 struct CalcYear {
     int code = 104;
 
-    static constexpr int kFirstCode = 91;  // 1991: only for one-offs under the March clause
-    static constexpr int kLastCode = 105;  // 2005 preview
+    static constexpr int kFirstCode = 91; // 1991: only for one-offs under the March clause
+    static constexpr int kLastCode = 105; // 2005 preview
     static constexpr int kTableSize = kLastCode - kFirstCode + 1;
 
     static constexpr CalcYear fromYear(int year) { return CalcYear{year - 1900}; }
@@ -22,4 +22,4 @@ struct CalcYear {
     friend constexpr auto operator<=>(CalcYear, CalcYear) = default;
 };
 
-}  // namespace engine
+} // namespace engine

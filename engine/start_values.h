@@ -6,46 +6,46 @@ namespace engine {
 
 // Guide values of the following year (the 2005 column of the year tables).
 struct Year2005Values {
-    float kvCeilingWest = 3487.5f;        // KVA
-    float kvCeilingEast = 3487.5f;        // KVN
-    float rvCeilingWest = 5150.0f;        // RVA
-    float rvCeilingEast = 4350.0f;        // RVN
-    float rvRate = 19.5f;                 // RVB
-    float avRate = 6.5f;                  // AVB
-    float pvRate = 1.7f;                  // PVB
-    float marginalLimitWest = 400.0f;     // GVA
-    float marginalLimitEast = 400.0f;     // GVN
-    float childAllowanceUnit = 5888.0f;   // HKFB, used as stored (not halved)
-    float soliRate = 5.5f;                // SOL
-    float knappschaftCeilingWest = 6350.0f;  // KNAPA
-    float knappschaftCeilingEast = 5350.0f;  // KNAPN
-    float knappschaftLimitWest = 400.0f;     // KNAZUA
-    float knappschaftLimitEast = 400.0f;     // KNAZUN
-    float knappschaftExtraRate = 6.4f;       // KNAZUP
+    float kvCeilingWest = 3487.5f;          // KVA
+    float kvCeilingEast = 3487.5f;          // KVN
+    float rvCeilingWest = 5150.0f;          // RVA
+    float rvCeilingEast = 4350.0f;          // RVN
+    float rvRate = 19.5f;                   // RVB
+    float avRate = 6.5f;                    // AVB
+    float pvRate = 1.7f;                    // PVB
+    float marginalLimitWest = 400.0f;       // GVA
+    float marginalLimitEast = 400.0f;       // GVN
+    float childAllowanceUnit = 5888.0f;     // HKFB, used as stored (not halved)
+    float soliRate = 5.5f;                  // SOL
+    float knappschaftCeilingWest = 6350.0f; // KNAPA
+    float knappschaftCeilingEast = 5350.0f; // KNAPN
+    float knappschaftLimitWest = 400.0f;    // KNAZUA
+    float knappschaftLimitEast = 400.0f;    // KNAZUN
+    float knappschaftExtraRate = 6.4f;      // KNAZUP
 };
 
 // Start values of a new case.
 struct NewCaseValues {
-    float kvRate = 13.5f;                  // KVB
-    float kvVoluntaryContribution = 0.0f;  // FB
-    float kvEmployerSubsidy = 0.0f;        // AGE
-    float pvVoluntaryContribution = 0.0f;  // FBP
-    float pvEmployerSubsidy = 0.0f;        // AGEP
-    float childAllowances = 0.0f;          // Kinderfreibeträge
-    int taxClass = 3;                      // Steuerklasse
-    bool churchLiable = true;              // Kirchensteuerpflicht
-    bool eastStates = false;               // Neuland
-    int stateIndex = 6;                    // Land (position in the list of the chosen part)
-    int kvRoundingScheme = 3;              // SV-Automatik
-    bool withoutSocialInsurance = false;   // Sonder
-    bool knappschaft = false;              // Knappschaft
-    float chamberRate = 0.15f;             // Kammerbeitrag/Prozent
-    float chamberFrom = 0.0f;              // Kammerbeitrag/ab
-    float chamberMax = 0.0f;               // Kammerbeitrag/maximal
-    float levy1Rate = 0.0f;                // U1
-    float levy2Rate = 0.0f;                // U2
-    float bgRate = 0.0f;                   // BGG
-    double bgWageLimit = 144000.0;         // BG-Grenze (used from 2002)
+    float kvRate = 13.5f;                 // KVB
+    float kvVoluntaryContribution = 0.0f; // FB
+    float kvEmployerSubsidy = 0.0f;       // AGE
+    float pvVoluntaryContribution = 0.0f; // FBP
+    float pvEmployerSubsidy = 0.0f;       // AGEP
+    float childAllowances = 0.0f;         // Kinderfreibeträge
+    int taxClass = 3;                     // Steuerklasse
+    bool churchLiable = true;             // Kirchensteuerpflicht
+    bool eastStates = false;              // Neuland
+    int stateIndex = 6;                   // Land (position in the list of the chosen part)
+    int kvRoundingScheme = 3;             // SV-Automatik
+    bool withoutSocialInsurance = false;  // Sonder
+    bool knappschaft = false;             // Knappschaft
+    float chamberRate = 0.15f;            // Kammerbeitrag/Prozent
+    float chamberFrom = 0.0f;             // Kammerbeitrag/ab
+    float chamberMax = 0.0f;              // Kammerbeitrag/maximal
+    float levy1Rate = 0.0f;               // U1
+    float levy2Rate = 0.0f;               // U2
+    float bgRate = 0.0f;                  // BGG
+    double bgWageLimit = 144000.0;        // BG-Grenze (used from 2002)
 };
 
 struct StartValues {
@@ -53,4 +53,4 @@ struct StartValues {
     NewCaseValues newCase;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -1,0 +1,642 @@
+#include "engine/case.h"
+
+#include "engine/contributions.h"
+#include "engine/recalculate.h"
+#include "engine/surcharges.h"
+#include "engine/year_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+constexpr double kEurFactor = static_cast<double>(1.95583f);
+
+std::size_t at(CalcYear y) {
+    return static_cast<std::size_t>(y.index());
+}
+
+std::string monthCaption(CalcYear year, int month) {
+    return std::to_string(year.year()) + "-" + std::to_string(month);
+}
+
+// A money input converted between DM and EUR and rounded to two decimals, as the amount text
+// would show it.
+float converted(float value, bool towardsEur) {
+    const double v = towardsEur ? value / kEurFactor : value * kEurFactor;
+    return static_cast<float>(roundTwoDecimalsValue(v));
+}
+
+} // namespace
+
+Case::Case(const StartValues& start, int month) : m_start(start) {
+    const NewCaseValues& s = start.newCase;
+    m_params.tables = YearTables::standard(start.year2005);
+    m_params.bgWageLimitSetting = s.bgWageLimit;
+
+    IncomeProfile& p = m_profile;
+    p.Year = CalcYear::fromYear(2004);
+    p.Month = std::clamp(month, 1, 12);
+    p.MonthCaption = monthCaption(p.Year, p.Month);
+    p.TaxClass = std::clamp(s.taxClass, 1, 6);
+    p.ChildAllowances = std::max(0.0f, s.childAllowances);
+    p.EastStates = s.eastStates;
+    const int states = p.EastStates ? kEastStateCount : kWestStateCount;
+    p.StateIndex = std::clamp(s.stateIndex, 0, states - 1);
+    p.KvArea = p.RvArea = p.EastStates ? 1 : 0;
+    p.ChurchTaxRate = s.churchLiable ? 9.0f : 0.0f;
+    p.SvLiable = !s.withoutSocialInsurance;
+    p.KvRate = p.SvLiable ? s.kvRate : 0.0f;
+    m_parkedKvRate = s.kvRate;
+    p.KvVoluntaryContribution = s.kvVoluntaryContribution;
+    p.KvEmployerSubsidy = s.kvEmployerSubsidy;
+    p.PvVoluntaryContribution = s.pvVoluntaryContribution;
+    p.PvEmployerSubsidy = s.pvEmployerSubsidy;
+    p.KvRatePrevDecember = p.KvRate;
+    p.BgRate = s.bgRate;
+    p.Levy1Rate = s.levy1Rate;
+    p.Levy2Rate = s.levy2Rate;
+    p.Knappschaft = s.knappschaft;
+    p.KvRoundingScheme = std::clamp(s.kvRoundingScheme, 0, 3);
+    p.MarginalTaxOption = 0;
+    p.FlatTaxRate = m_params.tables.flatTaxRate[at(p.Year)];
+
+    applyStateDefaults();
+    yearRoutine();
+    recalculate();
+}
+
+void Case::recalculate() {
+    IncomeProfile& p = m_profile;
+    p.GrossMonthly =
+        p.DirectGrossInput > kMaxBarGross
+            ? p.DirectGrossInput
+            : Money::fromCents(static_cast<std::int64_t>(m_barWhole) * 100 + m_barCents);
+    updateDerivedFlags();
+    m_result = Recalculate(p, m_params);
+}
+
+void Case::setGrossFromBars(int whole, int cents) {
+    m_barWhole = std::clamp(whole, 0, 30000);
+    m_barCents = std::clamp(cents, 0, 100);
+    m_profile.DirectGrossInput =
+        Money::fromCents(static_cast<std::int64_t>(m_barWhole) * 100 + m_barCents);
+}
+
+void Case::setGross(Money gross) {
+    gross = max(gross, Money());
+    if (gross > kMaxBarGross) {
+        m_profile.DirectGrossInput = gross;
+        return;
+    }
+    const std::int64_t cents = gross.cents();
+    setGrossFromBars(static_cast<int>(cents / 100), static_cast<int>(cents % 100));
+}
+
+void Case::convertCurrency(bool towardsEur, Notice& notice) {
+    IncomeProfile& p = m_profile;
+    for (float* field : {&p.NetAdjustment1,
+                         &p.NetAdjustment2,
+                         &p.NetAdjustment3,
+                         &p.OneOffPayment,
+                         &p.TaxFreeMonthly,
+                         &p.SvGrossOverride,
+                         &p.DirectInsurance,
+                         &p.BenefitInKind,
+                         &p.PensionIncome,
+                         &p.VwlTransfer,
+                         &p.VlEmployerShare,
+                         &p.SvBaseSoFarKvPv,
+                         &p.SvBaseSoFarAv,
+                         &p.SvBaseSoFarRv,
+                         &p.TaxableSoFar,
+                         &p.OneOffSoFar,
+                         &p.KvVoluntaryContribution,
+                         &p.KvEmployerSubsidy,
+                         &p.PvVoluntaryContribution,
+                         &p.PvEmployerSubsidy,
+                         &p.TaxCardAllowance}) {
+        *field = converted(*field, towardsEur);
+    }
+    const Money gross = p.GrossMonthly;
+    const double v = towardsEur ? gross.toDouble() / kEurFactor : gross.toDouble() * kEurFactor;
+    const Money newGross = roundTwoDecimals(v);
+    if (!towardsEur && newGross > kMaxBarGross) {
+        // The DM gross would not fit the scroll bars: it keeps its old value.
+        notice = Notice::ConversionRefused;
+        return;
+    }
+    p.DirectGrossInput = Money();
+    setGross(newGross);
+}
+
+Notice Case::selectYear(CalcYear year, bool convertCurrencyOnChange, bool warningsOff) {
+    IncomeProfile& p = m_profile;
+    if (!year.isSelectable()) {
+        return Notice::None;
+    }
+    Notice notice = Notice::None;
+    const bool crossing = p.Year.isDm() != year.isDm();
+    p.Year = year;
+    if (crossing && convertCurrencyOnChange) {
+        convertCurrency(!year.isDm(), notice);
+    }
+    if (year.year() == 2005 && !warningsOff && notice == Notice::None) {
+        notice = Notice::Preview2005;
+    }
+    yearRoutine();
+    if (!p.SvLiable) {
+        p.KvRate = 0;
+    }
+    if (!p.EastStates && p.ChurchTaxRate != 0 &&
+        (p.StateIndex == west::Bremen || p.StateIndex == west::Hamburg)) {
+        p.ChurchTaxRate = year.year() >= 2001 ? 9.0f : 8.0f;
+    }
+    makeMarginalOptionsValid();
+    if (p.ConstantRateMode) {
+        p.ConstantRate = static_cast<float>(YearAllowances::of(year).entryTaxRate);
+    }
+    p.MonthCaption = monthCaption(p.Year, p.Month);
+    recalculate();
+    return notice;
+}
+
+float Case::rvTableRate() const {
+    return m_params.tables.rvRateFor(m_profile.Year, m_profile.Month);
+}
+
+float Case::pvDefaultRate() const {
+    if (m_profile.Year.year() == 1996) {
+        return m_params.tables.pvRateFor(m_profile.Year, m_profile.Month);
+    }
+    return m_params.DefaultCareRate;
+}
+
+void Case::yearRoutine() {
+    IncomeProfile& p = m_profile;
+    YearParameters& yp = m_params;
+    const YearTables& t = yp.tables;
+    const CalcYear y = p.Year;
+    const bool shortTerm = p.FlatTaxRate == 25;
+
+    yp.PersonalAllowance = t.personalAllowance[at(y)];
+    yp.ChildAllowanceUnit = t.childAllowanceUnit[at(y)];
+    yp.ChurchChildDeduction = t.churchChildDeduction[at(y)];
+    const float careDefault = t.defaultCareRate[at(y)];
+    if (y.year() == 2005) {
+        yp.DefaultCareRate = t.pvRateFor(y, p.Month);
+    } else if (careDefault >= 0) {
+        yp.DefaultCareRate = careDefault;
+    }
+    p.SoliRate = t.soliRateFor(y, p.Month);
+    yp.FlatTaxReducesTaxable = y.year() < 1999 || (y.year() == 1999 && p.Month <= 3);
+    yp.BgWageLimit = y.year() <= 2001 ? 144000.0 : yp.bgWageLimitSetting;
+
+    // Short-term employment keeps its 25 % across the change of year.
+    p.FlatTaxRate = shortTerm ? 25 : t.flatTaxRate[at(y)];
+    if (shortTerm) {
+        p.RvRate = p.AvRate = p.PvRate = 0;
+    } else {
+        p.RvRate = isSwitchedOff(Branch::Rv) ? 0.0f : t.rvRateFor(y, p.Month);
+        p.AvRate = isSwitchedOff(Branch::Av) ? 0.0f : t.avRate[at(y)];
+        p.PvRate = isSwitchedOff(Branch::Pv) ? 0.0f : t.pvRateFor(y, p.Month);
+    }
+    yp.KnappschaftExtraRate = m_knappschaftExtraOff ? 0.0f : t.knappschaftExtraFor(y, p.Month);
+
+    p.RvCeiling = t.rvCeilingFor(p.Knappschaft, p.RvArea, y);
+    yp.AvCeiling = t.avCeilingFor(p.RvArea, y);
+    int k = p.KvArea;
+    if (k == 1 && y.code > 94 && p.EastStates) {
+        // East Berlin uses the West KV and PV ceilings from 1995.
+        k = p.StateIndex == east::Berlin ? 0 : 1;
+    }
+    p.KvCeiling = t.kvCeilingFor(k, y);
+    yp.PvCeiling = t.pvCeilingFor(k, y);
+    p.MarginalLimit = t.marginalLimitFor(p.Knappschaft, p.EastStates, y, p.Month);
+
+    if (!p.SvLiable) {
+        p.RvRate = p.AvRate = p.PvRate = 0;
+    }
+}
+
+void Case::makeMarginalOptionsValid() {
+    IncomeProfile& p = m_profile;
+    if (fromApril2003(p.Year, p.Month)) {
+        if (p.MarginalSvVariant == 4) {
+            p.MarginalSvVariant = 0;
+        }
+        if (p.MarginalTaxOption == 2) {
+            p.MarginalTaxOption = 0;
+        }
+        return;
+    }
+    if (p.MarginalSvVariant == 4 || p.MarginalSvVariant == 5) {
+        p.MarginalSvVariant = 0;
+    }
+    if (p.MarginalTaxOption == 2) {
+        p.MarginalTaxOption = 0;
+    }
+    if (p.Year.year() < 1999) {
+        if (p.MarginalTaxOption == 0) {
+            p.MarginalTaxOption = 2;
+        }
+        if (p.MarginalSvVariant != 3) {
+            p.MarginalSvVariant = 4;
+        }
+    }
+}
+
+void Case::updateDerivedFlags() {
+    IncomeProfile& p = m_profile;
+    const int y = p.Year.year();
+    p.ChildAllowanceInWageTax = y <= 1995 || p.ChildAllowances == 0 || m_childBoxUnticked;
+    const bool reliefShown = y >= 1993 && y <= 1995 && p.TaxClass <= 4 && !p.ConstantRateMode;
+    p.LowIncomeReliefOff = !reliefShown || m_reliefUnticked;
+}
+
+void Case::applyMonthValues() {
+    IncomeProfile& p = m_profile;
+    const YearTables& t = m_params.tables;
+    const CalcYear y = p.Year;
+    m_params.FlatTaxReducesTaxable = y.year() < 1999 || (y.year() == 1999 && p.Month <= 3);
+    p.SoliRate = t.soliRateFor(y, p.Month);
+    const bool insured = p.SvLiable && p.FlatTaxRate != 25;
+    if (y.year() == 1996 && insured && !isSwitchedOff(Branch::Pv)) {
+        p.PvRate = t.pvRateFor(y, p.Month);
+    }
+    if (y.year() == 1999) {
+        if (insured && !isSwitchedOff(Branch::Rv)) {
+            p.RvRate = t.rvRateFor(y, p.Month);
+        }
+        if (!m_knappschaftExtraOff) {
+            m_params.KnappschaftExtraRate = t.knappschaftExtraFor(y, p.Month);
+        }
+    }
+    p.MarginalLimit = t.marginalLimitFor(p.Knappschaft, p.EastStates, y, p.Month);
+    if (!fromApril2003(y, p.Month) && p.MarginalSvVariant == 5) {
+        p.MarginalSvVariant = 0;
+    }
+}
+
+void Case::setMonth(int month) {
+    m_profile.Month = std::clamp(month, 1, 12);
+    m_profile.MonthCaption = monthCaption(m_profile.Year, m_profile.Month);
+    applyMonthValues();
+    recalculate();
+}
+
+void Case::setTaxClass(int taxClass) {
+    m_profile.TaxClass = std::clamp(taxClass, 1, 6);
+    recalculate();
+}
+
+void Case::setChildAllowances(float allowances) {
+    IncomeProfile& p = m_profile;
+    p.ChildAllowances = std::clamp(allowances, 0.0f, 99.5f);
+    if (p.AutoChildBenefit && p.TaxClass != 5) {
+        p.NetAdjustment3 = static_cast<float>(ChildBenefit(p.ChildAllowances, true, p.Year));
+    }
+    recalculate();
+}
+
+void Case::chooseTable(bool special, bool freeOfSocialInsurance) {
+    IncomeProfile& p = m_profile;
+    p.SpecialTable = special;
+    if (freeOfSocialInsurance) {
+        if (p.SvLiable || p.KvRate != 0) {
+            m_parkedKvRate = p.KvRate != 0 ? p.KvRate : m_parkedKvRate;
+            m_parkedKvDecember = p.KvRatePrevDecember;
+        }
+        p.SvLiable = false;
+        p.KvRate = p.RvRate = p.AvRate = p.PvRate = 0;
+        p.KvRatePrevDecember = 0;
+    } else if (!p.SvLiable) {
+        p.SvLiable = true;
+        yearRoutine();
+        p.PvRate = isSwitchedOff(Branch::Pv) ? 0.0f : pvDefaultRate();
+        p.KvRate = m_parkedKvRate;
+        p.KvRatePrevDecember = m_parkedKvDecember != 0 ? m_parkedKvDecember : m_parkedKvRate;
+        if (p.Age64) {
+            p.RvRate = p.AvRate = 0;
+        }
+    }
+    recalculate();
+}
+
+void Case::setLowIncomeRelief(bool on) {
+    m_reliefUnticked = !on;
+    recalculate();
+}
+
+Notice Case::setChildAllowanceBox(bool ticked, bool warningsOff) {
+    IncomeProfile& p = m_profile;
+    m_childBoxUnticked = !ticked;
+    Notice notice = Notice::None;
+    if (!ticked) {
+        p.AutoChildBenefit = false;
+        p.NetAdjustment3 = 0;
+        p.NetAdjustmentLabel3 = "Netto-Be-/Abzug 3:";
+        if (p.TaxClass <= 4 && p.Year.year() >= 1996 && p.ChildAllowances > 0 && !warningsOff) {
+            notice = Notice::ChildAllowanceTaxNote;
+        }
+    }
+    recalculate();
+    return notice;
+}
+
+void Case::setConstantRateMode(bool on) {
+    IncomeProfile& p = m_profile;
+    if (on == p.ConstantRateMode) {
+        return;
+    }
+    p.ConstantRateMode = on;
+    if (on) {
+        p.ConstantRate = static_cast<float>(YearAllowances::of(p.Year).entryTaxRate);
+        p.ChildAllowances = 0;
+        p.NoSoliInConstantMode = false;
+        m_parkedCardAllowance = p.TaxCardAllowance;
+        p.TaxCardAllowance = 0;
+    } else {
+        if (m_parkedCardAllowance > 0) {
+            p.TaxCardAllowance = m_parkedCardAllowance;
+        }
+        p.NoSoliInConstantMode = true;
+    }
+    recalculate();
+}
+
+void Case::setConstantRatePercent(double percent) {
+    m_profile.ConstantRate = static_cast<float>(percent / 100);
+    recalculate();
+}
+
+void Case::setNoSoli(bool ticked) {
+    m_profile.NoSoliInConstantMode = ticked;
+    recalculate();
+}
+
+void Case::setTaxCardAllowanceMonthly(double monthly) {
+    m_profile.TaxCardAllowance = static_cast<float>(12 * monthly);
+    recalculate();
+}
+
+void Case::setHealthRate(float rate) {
+    IncomeProfile& p = m_profile;
+    p.KvRate = std::clamp(rate, 0.0f, 30.0f);
+    VoluntaryKv(p, p.KvRoundingScheme);
+    recalculate();
+}
+
+void Case::setKnappschaft(bool on) {
+    m_profile.Knappschaft = on;
+    yearRoutine();
+    recalculate();
+}
+
+void Case::setHolidayCompensation(bool ticked) {
+    IncomeProfile& p = m_profile;
+    p.CareSaxonyFactor = ticked ? 1 : 2;
+    VoluntaryKv(p, p.KvRoundingScheme);
+    recalculate();
+}
+
+void Case::setEastStates(bool east) {
+    IncomeProfile& p = m_profile;
+    p.EastStates = east;
+    p.StateIndex = east ? 4 : 6;
+    p.KvArea = p.RvArea = east ? 1 : 0;
+    chooseState(p.StateIndex);
+}
+
+void Case::applyStateDefaults() {
+    IncomeProfile& p = m_profile;
+    const ChurchDefaults d = churchDefaults(p.EastStates, p.StateIndex, p.Year);
+    if (p.ChurchTaxRate != 0) {
+        p.ChurchTaxRate = d.rate;
+    }
+    p.ChurchTaxCapRate = d.capRate;
+    p.FlatChurchTaxRate = d.flatRate;
+    p.MinChurchTax = d.minChurchTax;
+    p.MinChurchTax2 = d.minChurchTax2;
+    const bool chamber =
+        !p.EastStates && (p.StateIndex == west::Bremen || p.StateIndex == west::Saarland);
+    p.ChamberRate = chamber ? m_start.newCase.chamberRate : 0.0f;
+    p.ChamberFrom = chamber ? m_start.newCase.chamberFrom : 0.0f;
+    p.ChamberMax = chamber ? m_start.newCase.chamberMax : 0.0f;
+    p.CareSaxonyFactor = (p.EastStates && p.StateIndex == east::Sachsen) ? 2 : 1;
+}
+
+void Case::chooseState(int stateIndex) {
+    IncomeProfile& p = m_profile;
+    const int states = p.EastStates ? kEastStateCount : kWestStateCount;
+    p.StateIndex = std::clamp(stateIndex, 0, states - 1);
+    applyStateDefaults();
+    VoluntaryKv(p, p.KvRoundingScheme);
+    yearRoutine();
+    recalculate();
+}
+
+void Case::toggleKvArea() {
+    m_profile.KvArea = 1 - m_profile.KvArea;
+    yearRoutine();
+    recalculate();
+}
+
+void Case::toggleRvArea() {
+    m_profile.RvArea = 1 - m_profile.RvArea;
+    yearRoutine();
+    recalculate();
+}
+
+bool Case::isCommuter() const {
+    const int area = m_profile.EastStates ? 1 : 0;
+    return m_profile.KvArea != area || m_profile.RvArea != area;
+}
+
+void Case::switchRate(Branch branch, bool on) {
+    IncomeProfile& p = m_profile;
+    const YearTables& t = m_params.tables;
+    m_off[static_cast<int>(branch)] = !on;
+    switch (branch) {
+    case Branch::Kv:
+        if (on) {
+            p.KvRate = m_parkedKvRate;
+        } else {
+            if (p.KvRate != 0) {
+                m_parkedKvRate = p.KvRate;
+            }
+            p.KvRate = 0;
+        }
+        break;
+    case Branch::Pv:
+        p.PvRate = on ? pvDefaultRate() : 0.0f;
+        break;
+    case Branch::Rv:
+        m_knappschaftExtraOff = !on;
+        p.RvRate = on ? rvTableRate() : 0.0f;
+        m_params.KnappschaftExtraRate = on ? t.knappschaftExtraFor(p.Year, p.Month) : 0.0f;
+        break;
+    case Branch::Av:
+        p.AvRate = on ? t.avRate[at(p.Year)] : 0.0f;
+        break;
+    }
+    recalculate();
+}
+
+void Case::setAge64(bool on) {
+    IncomeProfile& p = m_profile;
+    p.Age64 = on;
+    if (on) {
+        m_off[static_cast<int>(Branch::Rv)] = m_off[static_cast<int>(Branch::Av)] = true;
+        m_knappschaftExtraOff = true;
+        p.RvRate = p.AvRate = 0;
+        m_params.KnappschaftExtraRate = 0;
+    } else {
+        std::fill(std::begin(m_off), std::end(m_off), false);
+        m_knappschaftExtraOff = false;
+        if (p.SvLiable && p.FlatTaxRate != 25) {
+            p.RvRate = rvTableRate();
+            p.AvRate = m_params.tables.avRate[at(p.Year)];
+        }
+        m_params.KnappschaftExtraRate = m_params.tables.knappschaftExtraFor(p.Year, p.Month);
+    }
+    recalculate();
+}
+
+void Case::setShortTermEmployment(bool on) {
+    IncomeProfile& p = m_profile;
+    const YearTables& t = m_params.tables;
+    if (on) {
+        if (p.KvRate != 0) {
+            m_parkedKvRate = p.KvRate;
+        }
+        p.SvLiable = false;
+        p.FlatTaxRate = 25;
+        std::fill(std::begin(m_off), std::end(m_off), true);
+        p.KvRate = p.PvRate = p.RvRate = p.AvRate = 0;
+    } else {
+        p.SvLiable = true;
+        p.FlatTaxRate = t.flatTaxRate[at(p.Year)];
+        std::fill(std::begin(m_off), std::end(m_off), false);
+        m_knappschaftExtraOff = false;
+        p.RvRate = rvTableRate();
+        m_params.KnappschaftExtraRate = t.knappschaftExtraFor(p.Year, p.Month);
+        p.AvRate = t.avRate[at(p.Year)];
+        p.KvRate = m_parkedKvRate;
+        p.PvRate = pvDefaultRate();
+    }
+    recalculate();
+}
+
+void Case::setChurchLiable(bool liable, float rate) {
+    m_profile.ChurchTaxRate = liable ? rate : 0.0f;
+    recalculate();
+}
+
+void Case::setKvRoundingScheme(int scheme) {
+    IncomeProfile& p = m_profile;
+    p.KvRoundingScheme = std::clamp(scheme, 0, 3);
+    if (p.KvRoundingScheme != 0) {
+        p.KvAlwaysVoluntary = false;
+        VoluntaryKv(p, p.KvRoundingScheme);
+    } else {
+        const NewCaseValues& s = m_start.newCase;
+        if (s.kvVoluntaryContribution != 0 || s.kvEmployerSubsidy != 0) {
+            p.KvVoluntaryContribution = s.kvVoluntaryContribution;
+            p.KvEmployerSubsidy = s.kvEmployerSubsidy;
+            p.PvVoluntaryContribution = s.pvVoluntaryContribution;
+            p.PvEmployerSubsidy = s.pvEmployerSubsidy;
+        }
+    }
+    recalculate();
+}
+
+void Case::setAutoChildBenefit(bool on) {
+    IncomeProfile& p = m_profile;
+    p.AutoChildBenefit = on;
+    p.NetAdjustmentLabel3 = on ? "Kindergeld:" : "Netto-Be-/Abzug 3:";
+    p.NetAdjustment3 =
+        on ? static_cast<float>(ChildBenefit(p.ChildAllowances, true, p.Year)) : 0.0f;
+    recalculate();
+}
+
+MarginalOptionsError Case::setMarginalOptions(const MarginalOptions& o) {
+    if (o.taxOption == 0 && o.svVariant == 3) {
+        return MarginalOptionsError::LowEarnerWithTaxOption0;
+    }
+    if (o.taxOption == 0 && o.svVariant == 4) {
+        return MarginalOptionsError::ExemptWithTaxOption0;
+    }
+    IncomeProfile& p = m_profile;
+    p.MarginalRulesApply = o.rulesApply;
+    p.SlidingZoneOn = o.slidingZoneOn;
+    const bool topUpOffered = o.svVariant == 0 || o.svVariant == 1 || o.svVariant == 5;
+    p.MarginalRvTopUp = o.rvTopUp && topUpOffered && p.Year.year() >= 1999;
+    p.MarginalSvVariant = std::clamp(o.svVariant, 0, 5);
+    p.MarginalTaxOption = std::clamp(o.taxOption, 0, 2);
+    recalculate();
+    return MarginalOptionsError::None;
+}
+
+bool Case::refusesOneOff() const {
+    const IncomeProfile& p = m_profile;
+    const double gross = p.GrossMonthly.toDouble();
+    const bool marginal = gross < p.MarginalLimit && p.MarginalRulesApply;
+    const bool slidingZone = fromApril2003(p.Year, p.Month) && gross < 800 && p.SlidingZoneOn;
+    return marginal || slidingZone;
+}
+
+Notice Case::setOneOffPayment(double amount) {
+    IncomeProfile& p = m_profile;
+    if (amount != 0 && refusesOneOff()) {
+        p.OneOffPayment = 0;
+        recalculate();
+        return Notice::OneOffRefused;
+    }
+    p.OneOffPayment = static_cast<float>(std::max(0.0, amount));
+    recalculate();
+    return Notice::None;
+}
+
+std::optional<double> Case::oneOffBelowMinimum() const {
+    const double minimum = YearAllowances::of(m_profile.Year).minSeparateOneOff;
+    if (minimum > 0 && m_profile.OneOffPayment > 0 && m_profile.OneOffPayment <= minimum) {
+        return minimum;
+    }
+    return std::nullopt;
+}
+
+void Case::setOneOffMethod(int method) {
+    m_profile.OneOffMethod = method == 1 ? 1 : 0;
+    if (m_profile.OneOffMethod == 0 || m_profile.Month > 3) {
+        m_profile.MarchClause = false;
+    }
+    recalculate();
+}
+
+void Case::setMarchClause(bool on) {
+    m_profile.MarchClause = on && m_profile.OneOffMethod == 1 && m_profile.Month <= 3;
+    recalculate();
+}
+
+void Case::fillExactMethodDefaults() {
+    IncomeProfile& p = m_profile;
+    const double taxable = m_result.TaxableMonthly.toDouble();
+    const double base = m_result.TaxableBeforeAllowances.toDouble();
+    p.TaxableSoFar = static_cast<float>((p.Month - 1) * taxable);
+    if (p.MarchClause && p.Month < 4) {
+        p.SvBaseSoFarKvPv = p.SvBaseSoFarAv = p.SvBaseSoFarRv = static_cast<float>(12 * base);
+        p.SvDaysTotal = 360;
+        p.KvRatePrevDecember = p.KvRate;
+    } else {
+        p.SvBaseSoFarKvPv = p.SvBaseSoFarAv = p.SvBaseSoFarRv =
+            static_cast<float>((p.Month - 1) * base);
+        p.SvDaysTotal = 30 * p.Month;
+    }
+    recalculate();
+}
+
+} // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+// engine::Case: the current calculation case as a value — profile, current year values and the
+// last result — with every operation a control of the calculator triggers that needs no widget.
+// Operations change the inputs only; recalculate() produces the new result.
+
+#include "engine/calc_result.h"
+#include "engine/income_profile.h"
+#include "engine/start_values.h"
+#include "engine/year_parameters.h"
+
+#include <optional>
+
+namespace engine {
+
+// The four contribution branches that can be switched off one by one.
+enum class Branch { Kv, Pv, Rv, Av };
+
+// What an operation wants the user to be told; the caller words and shows it.
+enum class Notice {
+    None,
+    Preview2005,          // the 2005 notice ("Bitte beachten!")
+    ConversionRefused,    // the DM gross would exceed 30000.99
+    OneOffRefused,        // a one-off payment for a marginal job or in the sliding zone
+    ChildAllowanceTaxNote // the wage tax now shows the base tax with child allowances
+};
+
+// Marginal-employment choices of the options window.
+struct MarginalOptions {
+    bool rulesApply = false;
+    bool slidingZoneOn = false;
+    bool rvTopUp = false;
+    int svVariant = 0;
+    int taxOption = 0;
+};
+
+enum class MarginalOptionsError { None, LowEarnerWithTaxOption0, ExemptWithTaxOption0 };
+
+class Case {
+public:
+    // A new case ("Neue Datei") with the start values, calculated.
+    explicit Case(const StartValues& start = StartValues{}, int month = 1);
+
+    const IncomeProfile& profile() const { return m_profile; }
+    // Raw access to every field; the caller recalculates.
+    IncomeProfile& profile() { return m_profile; }
+    const YearParameters& params() const { return m_params; }
+    const CalcResult& result() const { return m_result; }
+    const StartValues& startValues() const { return m_start; }
+
+    void recalculate();
+
+    // Main window: gross, year, month, class, children, tables, rates.
+    static constexpr Money kMaxBarGross = Money::fromCents(3000099);
+    void setGrossFromBars(int whole, int cents);
+    // A typed gross: up to 30000.99 it goes onto the bars, above as DirectGrossInput.
+    void setGross(Money gross);
+    int grossBarWhole() const { return m_barWhole; }
+    int grossBarCents() const { return m_barCents; }
+    Notice selectYear(CalcYear year, bool convertCurrency, bool warningsOff);
+    void setMonth(int month);
+    void setTaxClass(int taxClass);
+    void setChildAllowances(float allowances);
+    void chooseTable(bool special, bool freeOfSocialInsurance);
+    void setLowIncomeRelief(bool on);
+    Notice setChildAllowanceBox(bool ticked, bool warningsOff);
+    void setConstantRateMode(bool on);
+    void setConstantRatePercent(double percent);
+    void setNoSoli(bool ticked);
+    void setTaxCardAllowanceMonthly(double monthly);
+    void setHealthRate(float rate);
+
+    // Settings dialog.
+    void setKnappschaft(bool on);
+    void setHolidayCompensation(bool ticked);
+    void setEastStates(bool east);
+    void chooseState(int stateIndex);
+    void toggleKvArea();
+    void toggleRvArea();
+    bool isCommuter() const;
+    void switchRate(Branch branch, bool on);
+    bool isSwitchedOff(Branch branch) const { return m_off[static_cast<int>(branch)]; }
+    void toggleRate(Branch branch) { switchRate(branch, isSwitchedOff(branch)); }
+    void setAge64(bool on);
+    void setShortTermEmployment(bool on);
+    void setChurchLiable(bool liable, float rate = 9);
+    void setKvRoundingScheme(int scheme);
+    void setAutoChildBenefit(bool on);
+    MarginalOptionsError setMarginalOptions(const MarginalOptions& options);
+    Notice setOneOffPayment(double amount);
+    void setOneOffMethod(int method);
+    void setMarchClause(bool on);
+    void fillExactMethodDefaults();
+    // The limit below which a one-off payment belongs into the gross (0 from 2004).
+    std::optional<double> oneOffBelowMinimum() const;
+
+    // The marginal job or sliding zone refuses one-off payments.
+    bool refusesOneOff() const;
+
+private:
+    void yearRoutine();
+    void applyMonthValues();
+    void applyStateDefaults();
+    void makeMarginalOptionsValid();
+    void updateDerivedFlags();
+    void convertCurrency(bool towardsEur, Notice& notice);
+    float rvTableRate() const;
+    float pvDefaultRate() const;
+
+    StartValues m_start;
+    IncomeProfile m_profile;
+    YearParameters m_params;
+    CalcResult m_result;
+    int m_barWhole = 0;
+    int m_barCents = 0;
+    bool m_off[4] = {false, false, false, false};
+    bool m_knappschaftExtraOff = false;
+    bool m_childBoxUnticked = false;
+    bool m_reliefUnticked = false;
+    float m_parkedKvRate = 0;
+    float m_parkedKvDecember = 0;
+    float m_parkedCardAllowance = 0;
+};
+
+} // namespace engine

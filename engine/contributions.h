@@ -1,0 +1,25 @@
+#pragma once
+// Social-insurance arithmetic shared by the pipeline and the side windows.
+
+#include "engine/money.h"
+
+namespace engine {
+
+struct IncomeProfile;
+
+// Half share of a total rate on the base up to the ceiling, rounded half up to the cent.
+Money Contribution(double base, double ceiling, double rate);
+
+// Int(min(base, limit)·rate)/200: the truncated half share (chamber contribution).
+Money HalfTruncated(double base, double limit, double rate);
+
+// Recomputes the voluntary/private KV and PV contributions and employer subsidies of the
+// profile from its KV ceiling and rates by rounding scheme 1–3; scheme 0 keeps the entries.
+void VoluntaryKv(IncomeProfile& profile, int scheme);
+
+// The care rate split of Sachsen: the employee pays one point more, the employer one less —
+// only while there is a care rate at all.
+double careRateEmployee(double pvRate, int careSaxonyFactor);
+double careRateEmployer(double pvRate, int careSaxonyFactor);
+
+} // namespace engine

@@ -1,0 +1,827 @@
+#include "engine/recalculate.h"
+
+#include "engine/contributions.h"
+#include "engine/one_off.h"
+#include "engine/surcharges.h"
+#include "engine/tariff.h"
+#include "engine/wage_tax.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kEurFactor = 1.95583f;
+
+double flag(bool b) {
+    return b ? 1.0 : 0.0;
+}
+
+// Working values handed from stage to stage within one run.
+struct Run {
+    IncomeProfile& p;
+    const YearParameters& yp;
+    CalcResult r{};
+    CalcYear year;
+    YearAllowances a;
+    ClassValues cv;
+    int f = 1;
+
+    double gross = 0;
+    double oneOff = 0;             // E
+    double directTaxed = 0;        // DirectInsuranceTaxed
+    double flatAmount = 0;         // FA
+    double ft = 0, fs = 0, fk = 0; // flat tax, its Soli and church tax borne by the employee
+    double t0 = 0;
+    double t1 = 0;
+    double taxable = 0; // TaxableMonthly as a number
+    double vsp = 0, vsp2 = 0;
+    double tp = 0; // annual tax for 100 more per month
+    double svBase = 0;
+    bool voluntary = false;
+    bool marginalEmployer = false;
+    bool shortTerm = false;
+    double vlAdded = 0;
+
+    Run(IncomeProfile& profile, const YearParameters& params)
+        : p(profile), yp(params), year(profile.Year), a(YearAllowances::of(profile.Year)),
+          cv(ClassValues::of(profile.TaxClass, profile.ConstantRateMode, profile.Year)),
+          f(cv.splitting) {}
+};
+
+// Stages 1–4: capital-forming benefits, direct insurance, gross, taxable before allowances.
+void prepareInputs(Run& w) {
+    IncomeProfile& p = w.p;
+    if (w.year.year() < 1999) {
+        p.VwlTransfer = std::min(p.VwlTransfer, 78.0f);
+        p.VlEmployerShare = std::min(p.VlEmployerShare, 78.0f);
+    }
+    w.r.VwlTransferShown = Money::fromDouble(p.VwlTransfer);
+    w.r.VlEmployerShareShown = Money::fromDouble(p.VlEmployerShare);
+
+    w.directTaxed = p.DirectInsuranceCapOn
+                        ? std::min<double>(p.DirectInsurance, w.a.directInsuranceLimit)
+                        : p.DirectInsurance;
+    w.r.DirectInsuranceTaxed = Money::fromDouble(w.directTaxed);
+    w.flatAmount = w.directTaxed + p.DirectInsuranceExtra;
+    const double borne = flag(p.FlatTaxEmployeeBorne);
+    w.ft = std::floor(w.flatAmount * p.FlatTaxRate) / 100;
+    w.fs = std::floor(p.SoliRate * borne * w.ft) / 100;
+    w.fk = std::floor(p.FlatChurchTaxRate * borne * w.ft) / 100;
+    w.r.FlatTaxShown = Money::fromDouble(
+        borne * (flag(p.FlatChurchTaxApplies) * std::floor(p.FlatChurchTaxRate * w.ft) / 100 +
+                 std::floor(p.SoliRate * w.ft) / 100 + w.ft));
+
+    w.gross = p.GrossMonthly.toDouble();
+    w.oneOff = p.OneOffPayment;
+    w.vlAdded = flag(p.VlAddedToGross) * p.VlEmployerShare;
+    w.shortTerm = p.FlatTaxRate == 25;
+    w.r.TaxableBeforeAllowances =
+        Money::fromDouble(w.gross + p.BenefitInKind - p.TaxFreeMonthly + w.vlAdded);
+    w.t0 = w.r.TaxableBeforeAllowances.toDouble();
+}
+
+// Stage 5: Arbeitnehmerkammer.
+void chamberContribution(Run& w) {
+    const IncomeProfile& p = w.p;
+    const double base = w.t0 + p.TaxFreeMonthly + w.oneOff;
+    Money c;
+    if (p.ChamberFrom <= base) {
+        c = HalfTruncated(base, base + 1, 2.0 * p.ChamberRate);
+    }
+    if (p.ChamberMax > 0) {
+        c = min(c, Money::fromDouble(p.ChamberMax));
+    }
+    w.r.ChamberContribution = max(c, Money());
+}
+
+// Stage 6: pension allowance, direct insurance in the taxable wage, TaxableMonthly.
+void taxableWage(Run& w) {
+    const IncomeProfile& p = w.p;
+    double pension = 0;
+    if (p.Age64 || p.PensionIncome > 0) {
+        pension =
+            PensionAllowanceMonthly(w.year, p.Age64, p.PensionIncome, w.t0 + p.TaxFreeMonthly);
+    }
+    w.r.PensionAllowance = Money::fromDouble(pension);
+
+    w.t1 = w.t0;
+    const double limit = w.a.directInsuranceLimit;
+    if (p.DirectInsuranceFromWage || limit >= w.directTaxed) {
+        const double excess =
+            p.DirectInsuranceFromWage ? 0.0 : std::max(0.0, p.DirectInsurance - limit);
+        w.t1 = w.t0 + excess - flag(p.DirectInsuranceFromWage) * w.directTaxed -
+               flag(w.yp.FlatTaxReducesTaxable) * (flag(p.FlatChurchTaxApplies) * w.fk + w.fs +
+                                                   flag(p.FlatTaxEmployeeBorne) * w.ft);
+    }
+    const double cardMonthly = std::floor(100.0 * p.TaxCardAllowance / 12) / 100;
+    w.r.TaxableMonthly = Money::fromDouble(w.t1 - pension - cardMonthly);
+    w.taxable = w.r.TaxableMonthly.toDouble();
+}
+
+double classTax(const Run& w, double z) {
+    const IncomeProfile& p = w.p;
+    if (p.TaxClass >= 5) {
+        double tax = ClassVTax(static_cast<float>(z), w.year);
+        // Kept from the official 2002/2003 tables; ClassVTax never yields 3 there.
+        if (p.TaxClass == 6 && tax == 3 && (w.year.year() == 2002 || w.year.year() == 2003)) {
+            tax = 0;
+        }
+        return tax;
+    }
+    return tariffForClass(z, w.year, p.LowIncomeReliefOff, p.TaxClass);
+}
+
+// Stage 7: annual wage tax and base tax by the table step of the year.
+void annualTaxes(Run& w) {
+    const IncomeProfile& p = w.p;
+    const double w2 = w.t1 - w.r.PensionAllowance.toDouble();
+    const double annual = 12 * (w.taxable + 0.0067);
+    const double annual2 = 12 * (w2 + 0.0067);
+    const TableStep step = tableStep(w.year, annual, annual2);
+
+    if (p.TaxClass < 5) {
+        w.vsp = Vorsorgepauschale(w.f, step.u, p.SpecialTable, w.year);
+        w.vsp2 = Vorsorgepauschale(w.f, step.u + 1200, p.SpecialTable, w.year);
+    }
+    w.r.Vorsorgepauschale = p.ConstantRateMode ? 0 : w.vsp;
+
+    const double childUnit = w.yp.ChildAllowanceUnit;
+    const double specialExpense = w.cv.specialExpenseFactor * w.a.specialExpenseAllowance;
+    double shown = std::floor(12 * w.r.PensionAllowance.toDouble()) +
+                   std::floor(p.TaxCardAllowance) + w.cv.employeeAllowance + specialExpense +
+                   w.cv.householdAllowance + w.vsp +
+                   w.cv.personalAllowanceShown * static_cast<double>(w.yp.PersonalAllowance);
+    if (w.year.year() == 1995) {
+        shown += w.cv.childFactor * static_cast<double>(p.ChildAllowances) * childUnit;
+    }
+    w.r.AllowanceSum = shown;
+    w.r.ChildAllowanceSum = static_cast<double>(p.ChildAllowances) * w.cv.childFactor * childUnit;
+
+    const double t = (p.TaxClass == 6 && w.year.year() <= 2001) ? 2 : 0;
+    const double k = w.cv.childFactor * static_cast<double>(p.ChildAllowances) * childUnit;
+    const double common =
+        step.m - t - w.cv.employeeAllowance - specialExpense - w.cv.householdAllowance - w.vsp;
+    double zb = common - k;
+    double zw = common - flag(p.ChildAllowanceInWageTax) * k;
+    w.r.ZvEBase = zb;
+    if (p.TaxClass == 3) {
+        zb /= 2;
+        zw /= 2;
+    }
+    zb = roundToStep(w.year, zb);
+    zw = roundToStep(w.year, zw);
+
+    w.r.BaseTaxAnnual = classTax(w, zb) * w.f;
+    w.r.WageTaxAnnual = classTax(w, zw) * w.f;
+    if (p.TaxClass >= 5) {
+        w.tp = classTax(w, zw + 1200) * w.f;
+    } else {
+        w.tp = classTax(w, zw + (1200 - (w.vsp2 - w.vsp)) / w.f) * w.f;
+    }
+
+    // A marginal job below the limit is flat-taxed unless taxed by the tax card.
+    if (p.MarginalLimit >= w.taxable && p.MarginalTaxOption != 1 && p.MarginalRulesApply) {
+        w.r.WageTaxAnnual = 0;
+        w.r.BaseTaxAnnual = 0;
+        w.tp = 0;
+    }
+}
+
+// Stage 8: tax on the one-off payment by the difference of two annual taxes.
+void oneOffTax(Run& w) {
+    const IncomeProfile& p = w.p;
+    if (w.oneOff == 0) {
+        return;
+    }
+    const double tm = w.taxable;
+    const double fd = w.flatAmount + flag(w.yp.FlatTaxReducesTaxable) *
+                                         (flag(p.FlatChurchTaxApplies) * w.fk + w.fs +
+                                          flag(p.FlatTaxEmployeeBorne) * w.ft);
+    const bool exceedsLimit =
+        !p.DirectInsuranceFromWage && w.a.directInsuranceLimit < w.directTaxed;
+    const double v = exceedsLimit ? fd : 0.0;
+    const int month = std::max(1, p.Month);
+    const double exactBase = 12.0 * (p.TaxableSoFar + tm) / month + p.OneOffSoFar;
+    double a0 = 0;
+    double a1 = 0;
+    if (p.DirectInsuranceFromWage) {
+        a0 = p.OneOffMethod == 1 ? exactBase : 12 * (tm + 0.0067);
+        a1 = a0 + w.oneOff;
+    } else if (p.OneOffMethod == 1) {
+        a0 = exactBase;
+        a1 = a0 + w.oneOff - v;
+    } else {
+        a0 = 12 * tm;
+        a1 = 12 * tm + w.oneOff - v;
+    }
+    const double tax = AnnualTax(a1, p.TaxClass, p.SpecialTable, w.year, p.LowIncomeReliefOff) -
+                       AnnualTax(a0, p.TaxClass, p.SpecialTable, w.year, p.LowIncomeReliefOff);
+    w.r.OneOffTax = Money::fromDouble(tax);
+    w.r.OneOffSoli = Money::fromDouble(std::floor(tax * p.SoliRate) / 100);
+    w.r.OneOffChurch = Money::fromDouble(std::floor(tax * p.ChurchTaxRate) / 100);
+}
+
+// Stage 9: constant-rate mode, short-term employment and the marginal-rate gauge.
+void constantRateAndGauge(Run& w) {
+    const IncomeProfile& p = w.p;
+    const double rate = p.ConstantRate;
+    if (p.ConstantRateMode) {
+        w.r.WageTaxAnnual = roundTwoDecimalsValue(12 * w.t0 * rate);
+        w.r.BaseTaxAnnual = std::floor(1200 * w.t0 * rate) / 100;
+        w.tp = std::floor(1200 * (w.t0 + 1200) * rate) / 100;
+    }
+    if (w.shortTerm) {
+        w.r.WageTaxAnnual = 0;
+        w.r.BaseTaxAnnual = 0;
+        w.tp = 0;
+    }
+    if (p.ConstantRateMode) {
+        w.r.MarginalTaxRate = 100 * rate;
+    } else {
+        w.r.MarginalTaxRate = std::clamp(std::floor((w.tp - w.r.WageTaxAnnual) / 12), 0.0, 100.0);
+    }
+}
+
+// Stage 10: Solidaritätszuschlag and Kirchensteuer on the base tax.
+void surcharges(Run& w) {
+    const IncomeProfile& p = w.p;
+    double soli = 0;
+    if (!p.ConstantRateMode) {
+        const double s = SoliAnnualCents(w.r.BaseTaxAnnual, w.f, p.SoliRate, w.year) / 12;
+        const double fourDecimals = std::round(s * 10000) / 10000;
+        soli = std::floor(fourDecimals) / 100 + w.r.OneOffSoli.toDouble();
+        soli = std::max(soli, 0.0);
+    } else if (!p.NoSoliInConstantMode && !w.shortTerm) {
+        const double base = roundTwoDecimalsValue(12 * w.t0 * p.ConstantRate);
+        soli = std::floor(SoliAnnualCents(base, 1, p.SoliRate, w.year) / 12) / 100;
+    }
+    w.r.SoliMonthly = Money::fromDouble(soli);
+
+    const double baseMonthly = std::floor(100 * w.r.BaseTaxAnnual / 12) / 100;
+    const double childDeduction =
+        w.yp.ChurchChildDeduction ? p.ChildAllowances * w.cv.childFactor * 12.5 : 0.0;
+    double c = std::floor(p.ChurchTaxRate * (baseMonthly - childDeduction)) / 100;
+    if (p.ChurchTaxCapRate > 0) {
+        const double cap = roundTwoDecimalsValue(p.ChurchTaxCapRate * w.r.ZvEBase / 12) / 100;
+        c = std::min(c, cap);
+    }
+    c = std::max(c, 0.0);
+    c = std::max(c + w.r.OneOffChurch.toDouble(), 0.0);
+
+    if (p.ChurchTaxRate > 0 && p.MinChurchTax > 0) {
+        const double minimum = p.MinChurchTax;
+        const bool taxed = w.r.WageTaxAnnual > 0;
+        const bool classes1to4 = p.TaxClass <= 4;
+        bool useMinimum = false;
+        if (p.EastStates) {
+            useMinimum = taxed && c <= minimum;
+        } else if (p.StateIndex == west::Hamburg) {
+            useMinimum = taxed && c <= minimum && classes1to4;
+        } else if (p.StateIndex == west::Hessen) {
+            useMinimum = c <= minimum && c > 0;
+        } else if (p.StateIndex == west::SchleswigHolstein) {
+            useMinimum = c <= minimum && classes1to4;
+        } else {
+            useMinimum = taxed && c <= minimum;
+        }
+        if (useMinimum) {
+            c = minimum;
+        }
+    }
+    if (c > w.taxable + w.oneOff) {
+        c = 0;
+    }
+    w.r.ChurchTaxMonthly = Money::fromDouble(c);
+}
+
+// Stage 11: the month's wage tax and the tax ratio.
+void monthlyWageTax(Run& w) {
+    const IncomeProfile& p = w.p;
+    const double tax = std::floor(100 * w.r.WageTaxAnnual / 12) / 100 + w.r.OneOffTax.toDouble();
+    w.r.WageTaxMonthly = Money::fromDouble(std::max(tax, 0.0));
+    const double denominator = w.gross - p.TaxFreeMonthly + w.oneOff + w.vlAdded;
+    if (w.gross != 0 && denominator != 0) {
+        w.r.TaxRatio = std::floor(10000 * w.r.WageTaxMonthly.toDouble() / denominator) / 10000;
+    }
+}
+
+double svAssessmentBase(const Run& w) {
+    const IncomeProfile& p = w.p;
+    double surplus = 0;
+    const auto type = p.Deduction2;
+    if (w.year.year() >= 2002 &&
+        (type == Deduction2Type::UKasse || type == Deduction2Type::Pensionskasse ||
+         type == Deduction2Type::Pensionsfonds)) {
+        surplus = std::max(0.0, std::fabs(p.NetAdjustment2) -
+                                    0.04 * w.yp.tables.rvCeilingFor(false, 0, w.year));
+    }
+    double base = 0;
+    if (p.SvGrossOverrideOn) {
+        base = p.SvGrossOverride;
+    } else {
+        base = w.t0 + (type == Deduction2Type::Pensionsfonds ? 0.0 : surplus);
+    }
+    if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn && !p.SvGrossOverrideOn) {
+        base += std::max(0.0, p.DirectInsurance - w.a.directInsuranceLimit);
+    }
+    return base;
+}
+
+// Employee's pension top-up of a flat-rate marginal job.
+double pensionTopUp(const Run& w, double wage) {
+    const IncomeProfile& p = w.p;
+    const double employerRate = (p.MarginalSvVariant == 5 && w.year.year() >= 2002) ? 5 : 12;
+    const double minimumBase = w.a.topUpMinimumBase;
+    const double r = p.RvRate;
+    if (minimumBase * r / 100 >= wage) {
+        return 0;
+    }
+    if (wage > minimumBase) {
+        return roundTwoDecimalsValue(wage * (r - employerRate) / 100);
+    }
+    return minimumBase * r / 100 - roundTwoDecimalsValue(wage * employerRate / 100);
+}
+
+// Stage 12: assessment base and monthly contributions of the employee.
+void employeeContributions(Run& w) {
+    IncomeProfile& p = w.p;
+    CalcResult& r = w.r;
+    const double base = svAssessmentBase(w);
+    w.svBase = base;
+    r.SvBaseMonthly = Money::fromDouble(base);
+    r.KvAboveCeiling = base > p.KvCeiling;
+    r.RvAboveCeiling = base > p.RvCeiling;
+    r.AvAboveCeiling = base > w.yp.AvCeiling;
+    r.PvAboveCeiling = w.year.year() >= 1995 && base > w.yp.PvCeiling;
+
+    const double kvRate = p.KvRate;
+    const double pvEmployee = careRateEmployee(p.PvRate, p.CareSaxonyFactor);
+    w.voluntary = base > p.KvCeiling || p.KvAlwaysVoluntary;
+
+    const auto normal = [&] {
+        r.KvEmployee = Contribution(base, p.KvCeiling, kvRate);
+        r.PvEmployee = Contribution(base, w.yp.PvCeiling, pvEmployee);
+        if (w.voluntary) {
+            VoluntaryKv(p, p.KvRoundingScheme);
+            r.KvEmployee = Money::fromDouble(p.KvVoluntaryContribution - p.KvEmployerSubsidy);
+            r.PvEmployee = Money::fromDouble(p.PvVoluntaryContribution - p.PvEmployerSubsidy);
+        }
+        r.RvEmployee = Contribution(base, p.RvCeiling, p.RvRate);
+        r.AvEmployee = Contribution(base, w.yp.AvCeiling, p.AvRate);
+    };
+
+    const bool marginal = base <= p.MarginalLimit && p.MarginalRulesApply;
+    r.MarginalRegime = marginal && base > 0;
+    if (marginal) {
+        switch (p.MarginalSvVariant) {
+        case 0:
+        case 1:
+        case 5:
+            if (p.MarginalRvTopUp) {
+                r.RvEmployee = Money::fromDouble(pensionTopUp(w, base));
+            }
+            break;
+        case 2:
+            normal();
+            r.AvEmployee = Money();
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+
+    r.SlidingZoneApplies =
+        base > 400 && base < 800 && fromApril2003(w.year, p.Month) && p.SlidingZoneOn;
+    if (!r.SlidingZoneApplies) {
+        normal();
+        return;
+    }
+    const double reduced = roundHalfUpCent(w.year.year() == 2003 ? 239.8 + 1.4005 * (base - 400)
+                                                                 : 238.08 + 1.4048 * (base - 400))
+                               .toDouble();
+    r.SlidingZoneBase = Money::fromDouble(reduced);
+    const auto zone = [&](double ceiling, double rate) {
+        return Contribution(reduced, ceiling, rate) * 2 - Contribution(base, ceiling, rate);
+    };
+    r.KvEmployee = zone(p.KvCeiling, kvRate);
+    r.PvEmployee = zone(w.yp.PvCeiling, pvEmployee);
+    r.AvEmployee = zone(w.yp.AvCeiling, p.AvRate);
+    r.RvEmployee =
+        p.MarginalRvTopUp ? Contribution(base, p.RvCeiling, p.RvRate) : zone(p.RvCeiling, p.RvRate);
+    if (w.voluntary) {
+        VoluntaryKv(p, p.KvRoundingScheme);
+        r.KvEmployee = Money::fromDouble(p.KvVoluntaryContribution - p.KvEmployerSubsidy);
+        r.PvEmployee = Money::fromDouble(p.PvVoluntaryContribution - p.PvEmployerSubsidy);
+    }
+}
+
+// Rates and ceilings a one-off payment is assessed with.
+struct OneOffRates {
+    double kv, pv, rv, av;         // employee
+    double kvEr, pvEr, rvEr, avEr; // employer
+    double kvCeiling, pvCeiling, rvCeiling, avCeiling;
+    double kvCeilingEr, pvCeilingEr, rvCeilingEr, avCeilingEr;
+    double monthlyBase;
+    int months;
+    bool inDm; // settled in the previous year's DM
+};
+
+OneOffRates oneOffRates(const Run& w) {
+    const IncomeProfile& p = w.p;
+    const YearTables& t = w.yp.tables;
+    if (!p.MarchClause) {
+        const double pvCeiling = w.yp.PvCeiling;
+        return {p.KvRate,
+                careRateEmployee(p.PvRate, p.CareSaxonyFactor),
+                p.RvRate,
+                p.AvRate,
+                p.KvRate,
+                careRateEmployer(p.PvRate, p.CareSaxonyFactor),
+                w.r.RvEmployerRate,
+                w.r.AvEmployerRate,
+                p.KvCeiling,
+                pvCeiling,
+                p.RvCeiling,
+                w.yp.AvCeiling,
+                p.KvCeiling,
+                pvCeiling,
+                p.RvCeiling,
+                w.yp.AvCeiling,
+                w.svBase,
+                std::max(1, p.Month),
+                false};
+    }
+    // Settled as if paid in December of the previous year.
+    const CalcYear prev{std::max(CalcYear::kFirstCode, w.year.code - 1)};
+    const double rv = p.RvRate > 0 ? t.rvRateFor(prev, 12) : 0.0;
+    const double av = p.AvRate > 0 ? t.avRate[static_cast<std::size_t>(prev.index())] : 0.0;
+    const double pv = p.PvRate > 0 ? t.pvRateFor(prev, 12) : 0.0;
+    const double extra =
+        (p.Knappschaft && w.yp.KnappschaftExtraRate > 0) ? t.knappschaftExtraFor(prev, 12) : 0.0;
+    const bool age64Employer = p.Age64 && p.KvRate > 0;
+    const double rvEr =
+        (rv > 0 || age64Employer ? t.rvRateFor(prev, 12) : 0.0) + 2 * flag(p.Knappschaft) * extra;
+    const double avEr =
+        av > 0 || age64Employer ? t.avRate[static_cast<std::size_t>(prev.index())] : 0.0;
+    const int east = p.EastStates ? 1 : 0;
+    return {p.KvRatePrevDecember,
+            careRateEmployee(pv, p.CareSaxonyFactor),
+            rv,
+            av,
+            p.KvRate > 0 ? p.KvRatePrevDecember : 0.0,
+            careRateEmployer(pv, p.CareSaxonyFactor),
+            rvEr,
+            avEr,
+            t.kvCeilingFor(p.KvArea, prev),
+            t.pvCeilingFor(p.KvArea, prev),
+            t.rvCeilingFor(p.Knappschaft, p.RvArea, prev),
+            t.avCeilingFor(p.RvArea, prev),
+            t.kvCeilingFor(east, prev),
+            t.pvCeilingFor(east, prev),
+            t.rvCeilingFor(p.Knappschaft, east, prev),
+            t.avCeilingFor(east, prev),
+            0.0,
+            12,
+            w.year.year() == 2002};
+}
+
+// Stage 13 and the employer's one-off parts: contributions on the one-off payment.
+struct OneOffEmployer {
+    Money kv, pv, rv, av, levy1, levy2, bg;
+};
+
+OneOffEmployer oneOffContributions(Run& w) {
+    IncomeProfile& p = w.p;
+    CalcResult& r = w.r;
+    OneOffEmployer er{};
+    if (w.oneOff == 0) {
+        return er;
+    }
+    const OneOffRates rates = oneOffRates(w);
+    const double offset = flag(!p.DirectInsuranceFromWage) * w.directTaxed;
+    double amount = w.oneOff - offset;
+    if (rates.inDm) {
+        amount = roundTwoDecimalsValue(w.oneOff * kEurFactor) -
+                 roundTwoDecimalsValue(offset * kEurFactor);
+    }
+    const auto toCaseCurrency = [&](double v) {
+        return rates.inDm ? roundTwoDecimalsValue(v / kEurFactor) : v;
+    };
+    const auto branch = [&](double rate, double ceiling, double soFar) {
+        return OneOffBranch{amount,       rates.monthlyBase, rate,          ceiling,
+                            rates.months, p.OneOffMethod,    p.SvDaysTotal, soFar};
+    };
+    const double notVoluntary = flag(!p.KvAlwaysVoluntary);
+    const auto contribution = [&](const OneOffBranch& b) {
+        return Money::fromDouble(toCaseCurrency(OneOffContribution(b).toDouble()));
+    };
+    const auto liable = [&](const OneOffBranch& b) {
+        return Money::fromDouble(toCaseCurrency(OneOffLiablePart(b)));
+    };
+
+    const OneOffBranch kv = branch(rates.kv, rates.kvCeiling, p.SvBaseSoFarKvPv);
+    const OneOffBranch rv = branch(rates.rv, rates.rvCeiling, p.SvBaseSoFarRv);
+    const OneOffBranch av = branch(rates.av, rates.avCeiling, p.SvBaseSoFarAv);
+    const OneOffBranch pv = branch(rates.pv, rates.pvCeiling, p.SvBaseSoFarKvPv);
+    r.KvOneOff = notVoluntary != 0 ? contribution(kv) : Money();
+    r.RvOneOff = contribution(rv);
+    r.AvOneOff = contribution(av);
+    r.PvOneOff = notVoluntary != 0 ? contribution(pv) : Money();
+    r.OneOffSvShareKv = notVoluntary != 0 ? liable(kv) : Money();
+    r.OneOffSvShareRv = liable(rv);
+    r.OneOffSvShareAv = liable(av);
+
+    er.kv = notVoluntary != 0
+                ? contribution(branch(rates.kvEr, rates.kvCeilingEr, p.SvBaseSoFarKvPv))
+                : Money();
+    er.pv = notVoluntary != 0
+                ? contribution(branch(rates.pvEr, rates.pvCeilingEr, p.SvBaseSoFarKvPv))
+                : Money();
+    er.rv = contribution(branch(rates.rvEr, rates.rvCeilingEr, p.SvBaseSoFarRv));
+    er.av = contribution(branch(rates.avEr, rates.avCeilingEr, p.SvBaseSoFarAv));
+    er.levy1 = contribution(branch(2 * p.Levy1Rate, rates.rvCeilingEr, p.SvBaseSoFarRv));
+    er.levy2 = contribution(branch(2 * p.Levy2Rate, rates.rvCeilingEr, p.SvBaseSoFarRv));
+    er.bg = Money::fromDouble((w.oneOff - offset) * p.BgRate / 100);
+
+    r.KvEmployee += r.KvOneOff;
+    r.RvEmployee += r.RvOneOff;
+    r.AvEmployee += r.AvOneOff;
+    r.PvEmployee += r.PvOneOff;
+    return er;
+}
+
+void employerRates(Run& w) {
+    const IncomeProfile& p = w.p;
+    const YearTables& t = w.yp.tables;
+    const bool age64Employer = p.Age64 && p.KvRate > 0;
+    double rv = p.RvRate + 2 * flag(p.Knappschaft) * w.yp.KnappschaftExtraRate;
+    if (p.RvRate == 0 && age64Employer) {
+        rv = t.rvRateFor(w.year, p.Month) +
+             2 * flag(p.Knappschaft) * t.knappschaftExtraFor(w.year, p.Month);
+    }
+    double av = p.AvRate;
+    if (p.AvRate == 0 && age64Employer) {
+        av = t.avRate[static_cast<std::size_t>(w.year.index())];
+    }
+    w.r.RvEmployerRate = rv;
+    w.r.AvEmployerRate = av;
+}
+
+// Stage 12 (LAZ-Konto): the change of contributions when net adjustment 2 is converted pay.
+void lazSaving(Run& w) {
+    const IncomeProfile& p = w.p;
+    if (p.Deduction2 != Deduction2Type::LazKonto) {
+        return;
+    }
+    const double base = w.svBase;
+    const double reduced = base - p.NetAdjustment2;
+    const auto diff = [&](double ceiling, double rate) {
+        return Contribution(reduced, ceiling, rate) - Contribution(base, ceiling, rate);
+    };
+    w.r.LazSvSaving = diff(p.KvCeiling, p.KvRate) +
+                      diff(w.yp.PvCeiling, p.PvRate - (p.CareSaxonyFactor - 1)) +
+                      diff(p.RvCeiling, p.RvRate) + diff(w.yp.AvCeiling, p.AvRate) +
+                      diff(p.RvCeiling, 2 * p.Levy1Rate) + diff(p.RvCeiling, 2 * p.Levy2Rate);
+}
+
+// Stage 16: employer contributions, levies and flat taxes.
+void employerSide(Run& w, const OneOffEmployer& oneOff) {
+    const IncomeProfile& p = w.p;
+    CalcResult& r = w.r;
+    const double base = w.svBase;
+    const double pvEmployer = careRateEmployer(p.PvRate, p.CareSaxonyFactor);
+
+    r.RvEmployer = Contribution(base, p.RvCeiling, r.RvEmployerRate) + oneOff.rv;
+    r.AvEmployer = Contribution(base, w.yp.AvCeiling, r.AvEmployerRate) + oneOff.av;
+    if (w.voluntary) {
+        r.KvEmployer = Money::fromDouble(p.KvEmployerSubsidy) + oneOff.kv;
+        r.PvEmployer = Money::fromDouble(p.PvEmployerSubsidy) + oneOff.pv;
+    } else {
+        r.KvEmployer = Contribution(base, p.KvCeiling, p.KvRate) + oneOff.kv;
+        r.PvEmployer = Contribution(base, w.yp.PvCeiling, pvEmployer) + oneOff.pv;
+    }
+
+    w.marginalEmployer = w.taxable <= p.MarginalLimit && p.MarginalRulesApply;
+    if (w.marginalEmployer) {
+        const bool miniJob = fromApril2003(w.year, p.Month);
+        switch (p.MarginalSvVariant) {
+        case 0:
+            r.RvEmployer = Contribution(base, p.RvCeiling, 24);
+            r.KvEmployer = Contribution(base, p.KvCeiling, miniJob ? 22 : 20);
+            r.AvEmployer = Money();
+            r.PvEmployer = Money();
+            r.AvEmployee = Money();
+            r.KvEmployee = Money();
+            r.PvEmployee = Money();
+            break;
+        case 1:
+            r.RvEmployer = Contribution(base, p.RvCeiling, 24);
+            r.KvEmployer = r.AvEmployer = r.PvEmployer = Money();
+            break;
+        case 2:
+            r.AvEmployee = Money();
+            r.AvEmployer = Money();
+            break;
+        case 3:
+            r.RvEmployer =
+                Contribution(base, p.RvCeiling,
+                             p.RvRate + flag(p.Knappschaft) * w.yp.KnappschaftExtraRate) *
+                2;
+            r.AvEmployer = Contribution(base, w.yp.AvCeiling, p.AvRate) * 2;
+            r.KvEmployer = Contribution(base, p.KvCeiling, p.KvRate) * 2;
+            r.PvEmployer = Contribution(base, w.yp.PvCeiling, p.PvRate) * 2;
+            r.KvEmployee = r.RvEmployee = r.AvEmployee = r.PvEmployee = Money();
+            break;
+        case 4:
+            r.KvEmployer = r.RvEmployer = r.AvEmployer = r.PvEmployer = Money();
+            break;
+        case 5:
+            r.RvEmployer = Contribution(base, p.RvCeiling, 10);
+            r.KvEmployer = Contribution(base, p.KvCeiling, 10);
+            r.AvEmployer = r.PvEmployer = Money();
+            break;
+        default:
+            break;
+        }
+        const int variant = p.MarginalSvVariant;
+        if ((variant == 0 || variant == 1 || variant == 5) && p.MarginalRvTopUp) {
+            r.RvEmployee = Money::fromDouble(pensionTopUp(w, base));
+        }
+    }
+
+    Money kvEmployee = r.KvEmployee;
+    Money pvEmployee = r.PvEmployee;
+    if (kvEmployee < Money()) {
+        kvEmployee = Money();
+        pvEmployee = Money();
+    }
+    r.SvEmployeeTotal = r.AvEmployee + r.RvEmployee + kvEmployee + pvEmployee;
+    r.SvEmployerTotal = r.KvEmployer + r.RvEmployer + r.AvEmployer + r.PvEmployer;
+    r.SvTotal = r.SvEmployeeTotal + r.SvEmployerTotal;
+    if (p.KvVoluntaryContribution == 0) {
+        r.SvTotal -=
+            Money::fromDouble(p.PvEmployerSubsidy) + Money::fromDouble(p.KvEmployerSubsidy);
+    }
+
+    r.Levy1 = Contribution(base, p.RvCeiling, 2 * p.Levy1Rate);
+    r.Levy2 = Contribution(base, p.RvCeiling, 2 * p.Levy2Rate);
+    const double bgLimit = w.yp.BgWageLimit / 12;
+    double bgBase = base + p.TaxFreeMonthly;
+    if (bgBase > bgLimit) {
+        bgBase = bgLimit;
+    } else if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn) {
+        bgBase += p.DirectInsurance;
+    }
+    r.BgContribution = Money::fromDouble(std::floor(bgBase * p.BgRate) / 100);
+    r.Levy1OneOff = oneOff.levy1;
+    r.Levy2OneOff = oneOff.levy2;
+    r.BgOneOff = oneOff.bg;
+
+    if (!p.FlatTaxEmployeeBorne) {
+        const Money flat = Money::fromDouble(w.ft + std::floor(p.SoliRate * w.ft) / 100 +
+                                             flag(p.FlatChurchTaxApplies) *
+                                                 std::floor(p.FlatChurchTaxRate * w.ft) / 100);
+        if (!p.DirectInsuranceFromWage && w.oneOff > 0) {
+            r.FlatTaxEmployerOneOff = flat;
+        } else {
+            r.FlatTaxEmployerMonthly = flat;
+        }
+    }
+    const double factor = 1 + p.FlatChurchTaxRate / 100.0 + p.SoliRate / 100.0;
+    if ((w.marginalEmployer && p.MarginalTaxOption == 2) || w.shortTerm) {
+        r.FlatTaxEmployerMonthly =
+            Money::fromDouble((w.taxable - w.oneOff) * p.FlatTaxRate * factor / 100);
+        r.FlatTaxEmployerOneOff = Money::fromDouble(w.oneOff * p.FlatTaxRate * factor / 100);
+    }
+    if (w.marginalEmployer && p.MarginalTaxOption == 0 && fromApril2003(w.year, p.Month)) {
+        r.FlatTaxEmployerMonthly += roundHalfUpCent(0.02 * w.taxable);
+    }
+}
+
+// Stage 17: personnel cost and net ratio.
+void employerCost(Run& w) {
+    const IncomeProfile& p = w.p;
+    CalcResult& r = w.r;
+    if (w.marginalEmployer || w.shortTerm) {
+        const double z = r.TotalGross.toDouble() - p.TaxFreeMonthly;
+        const double t = w.taxable;
+        const bool miniJob = fromApril2003(w.year, p.Month);
+        const bool twoPercent = p.MarginalTaxOption == 0;
+        double cost = t;
+        switch (p.MarginalSvVariant) {
+        case 0:
+            cost = t + (miniJob ? (twoPercent ? 0.25 : 0.23) : 0.22) * z;
+            break;
+        case 1:
+            cost = t + (miniJob ? (twoPercent ? 0.14 : 0.12) : 0.12) * z;
+            break;
+        case 2:
+            cost = r.SvEmployerTotal.toDouble() + z;
+            break;
+        case 3:
+            cost = t + z * (static_cast<double>(p.PvRate) + p.RvRate + p.KvRate + p.AvRate) / 100;
+            break;
+        case 5:
+            cost = t + (miniJob ? (twoPercent ? 0.12 : 0.1) : 0.1) * z;
+            break;
+        default:
+            break;
+        }
+        cost += r.ChamberContribution.toDouble() + std::floor(p.Levy1Rate * t) / 100 +
+                std::floor(p.Levy2Rate * t) / 100 + std::floor(p.BgRate * t) / 100;
+        if (p.MarginalTaxOption == 2) {
+            cost +=
+                p.FlatTaxRate * t / 100 +
+                p.FlatTaxRate * (static_cast<double>(p.SoliRate) + p.FlatChurchTaxRate) * t / 10000;
+        }
+        if (w.shortTerm) {
+            cost = r.ChamberContribution.toDouble() + r.NetForGarnishment.toDouble() +
+                   25 * t / 100 +
+                   25 * (static_cast<double>(p.SoliRate) + p.FlatChurchTaxRate) * t / 10000;
+        }
+        cost += p.TaxFreeMonthly;
+        r.EmployerCost = Money::fromDouble(cost);
+    } else {
+        Money cost = r.TotalGross + r.FlatTaxEmployerMonthly + r.FlatTaxEmployerOneOff +
+                     r.SvEmployerTotal + r.Levy1 + r.Levy2 + r.BgContribution + r.Levy1OneOff +
+                     r.Levy2OneOff + r.BgOneOff + r.LazSvSaving -
+                     Money::fromDouble(p.BenefitInKind);
+        if (w.oneOff == 0 && !p.DirectInsuranceFromWage) {
+            cost += Money::fromDouble(p.DirectInsurance);
+        }
+        r.EmployerCost = cost;
+    }
+
+    const double denominator = w.gross + w.oneOff + w.vlAdded;
+    const double payout = r.Payout.toDouble();
+    r.NetRatio = 100;
+    if (payout > 0 && w.taxable > 0 && denominator != 0) {
+        r.NetRatio =
+            std::floor(0.5 + 100 *
+                                 (payout + p.VwlTransfer - p.NetAdjustment1 - p.NetAdjustment2 +
+                                  flag(p.DirectInsuranceFromWage) * p.DirectInsurance) /
+                                 denominator);
+    }
+}
+
+// Stages 14–15: adjustments shown, payout, net for garnishment, total gross.
+void payout(Run& w) {
+    const IncomeProfile& p = w.p;
+    CalcResult& r = w.r;
+    const double adjustments =
+        static_cast<double>(p.NetAdjustment1) + p.NetAdjustment2 + p.NetAdjustment3;
+    const double shown = w.a.directInsuranceLimit > w.directTaxed
+                             ? adjustments - flag(p.DirectInsuranceFromWage) * p.DirectInsurance
+                             : adjustments - p.DirectInsurance;
+    r.OtherAdjustmentsShown = Money::fromDouble(shown - p.BenefitInKind) - r.ChamberContribution;
+
+    const double rest = w.oneOff > 0 ? w.oneOff - p.DirectInsurance
+                                     : -flag(p.DirectInsuranceFromWage) * p.DirectInsurance;
+    const Money deductions = r.ChamberContribution + r.FlatTaxShown + r.WageTaxMonthly +
+                             r.KvEmployee + r.RvEmployee + r.AvEmployee + r.PvEmployee +
+                             r.ChurchTaxMonthly + r.SoliMonthly;
+    r.Payout =
+        Money::fromDouble(w.gross + w.vlAdded + adjustments - p.VwlTransfer + rest) - deductions;
+    r.NetForGarnishment = Money::fromDouble(p.VwlTransfer - adjustments) + r.Payout;
+    r.TotalGross = Money::fromDouble(w.gross + w.oneOff + p.BenefitInKind + w.vlAdded);
+}
+
+} // namespace
+
+CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params) {
+    Run w(profile, params);
+    prepareInputs(w);
+    chamberContribution(w);
+    taxableWage(w);
+    annualTaxes(w);
+    oneOffTax(w);
+    constantRateAndGauge(w);
+    surcharges(w);
+    monthlyWageTax(w);
+    employerRates(w);
+    employeeContributions(w);
+    lazSaving(w);
+    const OneOffEmployer oneOff = oneOffContributions(w);
+    payout(w);
+    employerSide(w, oneOff);
+    employerCost(w);
+    return w.r;
+}
+
+double ChildBenefit(float childAllowances, bool automatic, CalcYear year) {
+    const int n = static_cast<int>(std::floor(std::clamp(childAllowances + 0.5f, 0.0f, 1000.0f)));
+    if (!automatic || n == 0) {
+        return 0;
+    }
+    double sum = 0;
+    for (int child = 1; child <= n; ++child) {
+        sum += childBenefitFor(year, child);
+    }
+    return sum;
+}
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// Recalculate: one complete run from the inputs of a case to its CalcResult.
+
+#include "engine/calc_result.h"
+#include "engine/calc_year.h"
+#include "engine/income_profile.h"
+#include "engine/year_parameters.h"
+
+namespace engine {
+
+// Runs every stage in order. Besides the result it writes the inputs the run derives itself:
+// the capital-forming amounts capped before 1999 and the voluntary KV/PV values of the
+// automatic rounding schemes. Never fails and allocates nothing.
+CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params);
+
+// Kindergeld per month for the children counted from the child allowances.
+double ChildBenefit(float childAllowances, bool automatic, CalcYear year);
+
+// The month is in the period of the Mini-Job rules (April 2003 or later).
+constexpr bool fromApril2003(CalcYear year, int month) {
+    return year.year() > 2003 || (year.year() == 2003 && month >= 4);
+}
+
+} // namespace engine
