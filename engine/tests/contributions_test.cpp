@@ -1,0 +1,253 @@
+// Social-insurance contributions, voluntary cover, the sliding zone and one-off payments.
+
+#include "engine/tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+using test::caseFor;
+using test::plainStart;
+
+TEST(Contributions, ContributionRoundsHalfUpToTheCent) {
+    EXPECT_EQ(Contribution(4000, 3487.50, 14.2), Money::fromCents(24761));
+    EXPECT_EQ(Contribution(1000, 5150, 0.01), Money::fromCents(5)); // 0.05 exactly
+    EXPECT_EQ(Contribution(999, 5150, 0.01), Money::fromCents(5));  // 0.04995
+    EXPECT_EQ(HalfTruncated(3000, 3001, 0.3), Money::fromCents(450));
+}
+
+TEST(Contributions, CeilingMarksAndEmployeeShares2004) {
+    Case c = caseFor(2004, 6, 4000.00);
+    c.setHealthRate(14.2f);
+    c.setKvRoundingScheme(0);
+    c.profile().KvVoluntaryContribution = 0;
+    c.profile().KvEmployerSubsidy = 0;
+    // Above the KV ceiling with an individual scheme and no voluntary contributions entered.
+    EXPECT_TRUE(c.result().KvAboveCeiling);
+    EXPECT_FALSE(c.result().RvAboveCeiling);
+    Case below = caseFor(2004, 6, 3000.00);
+    below.setHealthRate(14.2f);
+    EXPECT_EQ(below.result().KvEmployee, Money::fromCents(21300));
+    EXPECT_EQ(below.result().RvEmployee, Money::fromCents(29250));
+    EXPECT_EQ(below.result().AvEmployee, Money::fromCents(9750));
+    EXPECT_EQ(below.result().PvEmployee, Money::fromCents(2550));
+    EXPECT_EQ(below.result().SvEmployerTotal, Money::fromCents(21300 + 29250 + 9750 + 2550));
+}
+
+TEST(Contributions, SachsenSplitsCareInsurance) {
+    StartValues s = plainStart();
+    s.newCase.eastStates = true;
+    s.newCase.stateIndex = 3;
+    Case c = caseFor(2004, 6, 2000.00, s);
+    EXPECT_EQ(c.profile().CareSaxonyFactor, 2);
+    EXPECT_EQ(c.result().PvEmployee, Money::fromCents(2700));
+    EXPECT_EQ(c.result().PvEmployer, Money::fromCents(700));
+    // Without a care rate there is nothing to split (no negative employer share).
+    c.switchRate(Branch::Pv, false);
+    EXPECT_EQ(c.result().PvEmployee, Money());
+    EXPECT_EQ(c.result().PvEmployer, Money());
+}
+
+TEST(Contributions, VoluntaryInsuranceSchemes) {
+    // h = half the maximum contribution: 3487.50 · 14.2 / 200 = 247.61
+    struct Row {
+        int scheme;
+        float subsidy, contribution;
+    };
+    const Row rows[] = {{1, 247.61f, 496}, {2, 248, 496}, {3, 247.61f, 495.22f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.scheme);
+        Case c = caseFor(2004, 6, 5000.00);
+        c.setHealthRate(14.2f);
+        c.setKvRoundingScheme(row.scheme);
+        EXPECT_FLOAT_EQ(c.profile().KvEmployerSubsidy, row.subsidy);
+        EXPECT_FLOAT_EQ(c.profile().KvVoluntaryContribution, row.contribution);
+        EXPECT_EQ(c.result().KvEmployee, Money::fromDouble(row.contribution - row.subsidy));
+        EXPECT_EQ(c.result().KvEmployer, Money::fromDouble(row.subsidy));
+        EXPECT_FLOAT_EQ(c.profile().PvVoluntaryContribution, 2 * 29.64f);
+    }
+    // Scheme 2 with h = 215.43: full 431, subsidy 215.50.
+    IncomeProfile p;
+    p.KvCeiling = 3450;
+    p.KvRate = 12.49f; // 3450 · 12.49 / 200 = 215.4525 → 215.45 …
+    VoluntaryKv(p, 2);
+    EXPECT_FLOAT_EQ(p.KvVoluntaryContribution, 431);
+    EXPECT_FLOAT_EQ(p.KvEmployerSubsidy, 215.5f);
+}
+
+TEST(Contributions, SlidingZone) {
+    StartValues s = plainStart();
+    Case c = caseFor(2004, 6, 600.00, s);
+    c.setMarginalOptions({true, true, false, 0, 0});
+    const CalcResult& r = c.result();
+    EXPECT_TRUE(r.SlidingZoneApplies);
+    EXPECT_EQ(r.SlidingZoneBase, Money::fromCents(51904));
+    EXPECT_EQ(r.KvEmployee, Money::fromCents(3066)); // 2 · 36.33 − 42.00
+    EXPECT_EQ(r.KvEmployer, Money::fromCents(4200));
+
+    // March 2003 is before the sliding zone.
+    Case march = caseFor(2003, 3, 600.00, s);
+    march.setMarginalOptions({true, true, false, 0, 0});
+    EXPECT_FALSE(march.result().SlidingZoneApplies);
+    EXPECT_EQ(march.result().KvEmployee, Money::fromCents(4200));
+}
+
+TEST(Contributions, PensionTopUpOfAMarginalJob) {
+    struct Row {
+        double gross;
+        std::int64_t units; // ten-thousandths
+    };
+    const Row rows[] = {{400, 300000}, {100, 182250}, {30, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.gross);
+        Case c = caseFor(2004, 6, row.gross);
+        c.setMarginalOptions({true, false, true, 0, 0});
+        EXPECT_EQ(c.result().RvEmployee, Money::fromUnits(row.units));
+        EXPECT_EQ(c.result().KvEmployee, Money());
+    }
+}
+
+TEST(Contributions, KnappschaftEmployerPaysTheExtraRate) {
+    StartValues s = plainStart();
+    s.newCase.knappschaft = true;
+    Case c = caseFor(2004, 6, 3000.00, s);
+    EXPECT_EQ(c.result().RvEmployer, Money::fromCents(48450));
+    EXPECT_EQ(c.result().RvEmployee, Money::fromCents(29250));
+    EXPECT_FLOAT_EQ(c.profile().RvCeiling, 6350);
+}
+
+TEST(Contributions, Age64EmployerStillPays) {
+    Case c = caseFor(2004, 6, 3000.00);
+    c.setAge64(true);
+    EXPECT_EQ(c.result().RvEmployee, Money());
+    EXPECT_EQ(c.result().AvEmployee, Money());
+    EXPECT_EQ(c.result().RvEmployer, Money::fromCents(29250));
+    EXPECT_EQ(c.result().AvEmployer, Money::fromCents(9750));
+    c.setAge64(false);
+    EXPECT_EQ(c.result().RvEmployee, Money::fromCents(29250));
+}
+
+TEST(Contributions, SwitchingRatesOffAndBack) {
+    Case c = caseFor(1999, 5, 3000.00);
+    c.toggleRate(Branch::Av);
+    EXPECT_EQ(c.profile().AvRate, 0);
+    c.toggleRate(Branch::Av);
+    EXPECT_FLOAT_EQ(c.profile().AvRate, 6.5f);
+    c.toggleRate(Branch::Rv);
+    c.setMonth(2);
+    EXPECT_EQ(c.profile().RvRate, 0); // a switched-off branch stays off across month changes
+    c.toggleRate(Branch::Rv);
+    EXPECT_FLOAT_EQ(c.profile().RvRate, 20.3f);
+    c.toggleRate(Branch::Kv);
+    EXPECT_EQ(c.profile().KvRate, 0);
+    c.toggleRate(Branch::Kv);
+    EXPECT_FLOAT_EQ(c.profile().KvRate, 14.0f);
+}
+
+TEST(Contributions, ShortTermEmployment) {
+    Case c = caseFor(1999, 2, 1000.00);
+    c.setShortTermEmployment(true);
+    EXPECT_EQ(c.profile().FlatTaxRate, 25);
+    EXPECT_EQ(c.result().SvEmployeeTotal, Money());
+    EXPECT_EQ(c.result().WageTaxMonthly, Money());
+    c.setShortTermEmployment(false);
+    EXPECT_FLOAT_EQ(c.profile().RvRate, 20.3f);
+    EXPECT_FLOAT_EQ(c.profile().KvRate, 14.0f);
+    EXPECT_EQ(c.profile().FlatTaxRate, 20);
+}
+
+TEST(OneOff, LiablePartUnderTheProRataCeiling) {
+    struct Row {
+        OneOffBranch branch;
+        double liable;
+    };
+    const Row rows[] = {
+        {{1000, 3400, 14, 3487.50, 6, 0, 0, 0}, 525},        // simple: X = 475
+        {{1000, 3600, 14, 3487.50, 6, 0, 0, 0}, 0},          // base above the ceiling
+        {{1000, 3000, 14, 3487.50, 6, 0, 0, 0}, 1000},       // room enough
+        {{3000, 3400, 14, 3487.50, 6, 1, 180, 15000}, 2525}, // exact: X = 475
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.liable);
+        EXPECT_DOUBLE_EQ(OneOffLiablePart(row.branch), row.liable);
+    }
+    EXPECT_EQ(OneOffContribution(rows[0].branch), Money::fromCents(3675));
+}
+
+TEST(OneOff, TaxIsTheDifferenceOfTwoAnnualTaxes) {
+    Case c = caseFor(2004, 6, 2000.00);
+    c.setOneOffPayment(1000);
+    const CalcYear y = CalcYear::fromYear(2004);
+    const double expected =
+        AnnualTax(25000.0804, 1, false, y, true) - AnnualTax(24000.0804, 1, false, y, true);
+    EXPECT_EQ(c.result().OneOffTax, Money::fromDouble(expected));
+    EXPECT_GT(expected, 0);
+    // The annual table of 2004 equals the monthly route at 24000 without children.
+    EXPECT_EQ(AnnualTax(24000.0804, 1, false, y, true), 3196);
+    EXPECT_EQ(c.result().WageTaxMonthly, Money::fromCents(26633) + c.result().OneOffTax);
+    EXPECT_EQ(c.result().KvOneOff, Money::fromCents(7000));
+    EXPECT_EQ(c.result().OneOffSvShareRv, Money::whole(1000));
+}
+
+TEST(OneOff, VoluntaryInsuranceTakesNoKvOrPv) {
+    Case c = caseFor(2004, 6, 2000.00);
+    c.profile().KvAlwaysVoluntary = true;
+    c.setOneOffPayment(1000);
+    EXPECT_EQ(c.result().KvOneOff, Money());
+    EXPECT_EQ(c.result().PvOneOff, Money());
+    EXPECT_EQ(c.result().OneOffSvShareKv, Money());
+    EXPECT_EQ(c.result().RvOneOff, Money::fromCents(9750));
+}
+
+TEST(OneOff, MarchClauseSettlesUnderThePreviousYear) {
+    Case c = caseFor(2004, 2, 5000.00);
+    c.setOneOffMethod(1);
+    c.setMarchClause(true);
+    c.fillExactMethodDefaults();
+    EXPECT_EQ(c.profile().SvDaysTotal, 360);
+    EXPECT_FLOAT_EQ(c.profile().SvBaseSoFarRv, 60000);
+    c.setOneOffPayment(3000);
+    // W = 0, m = 12, ceilings of 2003: RV 12·5100 = 61200, so 1200 of the payment is liable.
+    EXPECT_EQ(c.result().OneOffSvShareRv, Money::whole(1200));
+    EXPECT_EQ(c.result().RvOneOff, Money::fromCents(11700)); // 1200 · 19.5 / 200
+    EXPECT_EQ(c.result().OneOffSvShareKv, Money());          // 12 · 3450 < 60000
+
+    // In April the clause is cleared.
+    c.setMonth(4);
+    c.setOneOffMethod(1);
+    EXPECT_FALSE(c.profile().MarchClause);
+}
+
+TEST(OneOff, MarchClauseOf2002SettlesInDm) {
+    Case c = caseFor(2002, 1, 1000.00);
+    c.setOneOffMethod(1);
+    c.setMarchClause(true);
+    c.profile().SvBaseSoFarRv = 0;
+    c.profile().SvDaysTotal = 360;
+    c.setOneOffPayment(500);
+    // 500 EUR = 977.92 DM, fully liable; 19.1 % of 2001 → 93.39 DM → 47.75 EUR
+    EXPECT_EQ(c.result().RvOneOff, Money::fromCents(4775));
+    EXPECT_EQ(c.result().OneOffSvShareRv, Money::fromCents(50000));
+}
+
+TEST(OneOff, RefusedForMarginalJobsAndTheSlidingZone) {
+    Case c = caseFor(2004, 6, 600.00);
+    c.setMarginalOptions({true, true, false, 0, 0});
+    EXPECT_EQ(c.setOneOffPayment(500), Notice::OneOffRefused);
+    EXPECT_EQ(c.profile().OneOffPayment, 0);
+    c.setGross(Money::whole(900));
+    c.recalculate();
+    EXPECT_EQ(c.setOneOffPayment(500), Notice::None);
+    EXPECT_FLOAT_EQ(c.profile().OneOffPayment, 500);
+
+    Case small = caseFor(2003, 6, 2000.00);
+    small.setOneOffPayment(100);
+    EXPECT_EQ(small.oneOffBelowMinimum(), 150.0);
+    Case later = caseFor(2004, 6, 2000.00);
+    later.setOneOffPayment(100);
+    EXPECT_FALSE(later.oneOffBelowMinimum().has_value());
+}
+
+} // namespace
+} // namespace engine
