@@ -27,8 +27,8 @@ void VoluntaryKv(IncomeProfile& p, int scheme) {
     if (scheme < 1 || scheme > 3) {
         return;
     }
-    const double ceiling = p.KvCeiling;
-    const double h = Contribution(ceiling, ceiling, p.KvRate).toDouble();
+    const double ceiling = cur(p.KvCeiling);
+    const double h = Contribution(ceiling, ceiling, cur(p.KvRate)).toDouble();
     const double fullRoundedUp = std::floor(2 * h + 0.99);
     switch (scheme) {
     case 1:
@@ -45,9 +45,10 @@ void VoluntaryKv(IncomeProfile& p, int scheme) {
         break;
     }
     p.PvEmployerSubsidy = static_cast<float>(
-        Contribution(ceiling, ceiling, careRateEmployer(p.PvRate, p.CareSaxonyFactor)).toDouble());
+        Contribution(ceiling, ceiling, careRateEmployer(cur(p.PvRate), p.CareSaxonyFactor))
+            .toDouble());
     p.PvVoluntaryContribution =
-        static_cast<float>(2 * Contribution(ceiling, ceiling, p.PvRate).toDouble());
+        static_cast<float>(2 * Contribution(ceiling, ceiling, cur(p.PvRate)).toDouble());
 }
 
 } // namespace engine

@@ -91,6 +91,13 @@ inline double roundTwoDecimalsValue(double v) {
     return std::round(100.0 * v) / 100.0;
 }
 
+// A Single input (a rate or an amount held as a 32-bit float) as the four-decimal value it
+// stands for, the way it enters arithmetic with four-decimal amounts: 13.7f is 13.7, not
+// 13.69999981, so a contribution on an exact half cent rounds as it does on paper.
+inline double cur(float v) {
+    return std::round(static_cast<double>(v) * 10000) / 10000;
+}
+
 // Annual taxes: whole DM or EUR.
 inline double wholeUnits(double v) {
     return std::floor(v);

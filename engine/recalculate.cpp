@@ -58,41 +58,41 @@ void prepareInputs(Run& w) {
         p.VwlTransfer = std::min(p.VwlTransfer, 78.0f);
         p.VlEmployerShare = std::min(p.VlEmployerShare, 78.0f);
     }
-    w.r.VwlTransferShown = Money::fromDouble(p.VwlTransfer);
-    w.r.VlEmployerShareShown = Money::fromDouble(p.VlEmployerShare);
+    w.r.VwlTransferShown = Money::fromDouble(cur(p.VwlTransfer));
+    w.r.VlEmployerShareShown = Money::fromDouble(cur(p.VlEmployerShare));
 
     w.directTaxed = p.DirectInsuranceCapOn
-                        ? std::min<double>(p.DirectInsurance, w.a.directInsuranceLimit)
-                        : p.DirectInsurance;
+                        ? std::min<double>(cur(p.DirectInsurance), w.a.directInsuranceLimit)
+                        : cur(p.DirectInsurance);
     w.r.DirectInsuranceTaxed = Money::fromDouble(w.directTaxed);
-    w.flatAmount = w.directTaxed + p.DirectInsuranceExtra;
+    w.flatAmount = w.directTaxed + cur(p.DirectInsuranceExtra);
     const double borne = flag(p.FlatTaxEmployeeBorne);
     w.ft = std::floor(w.flatAmount * p.FlatTaxRate) / 100;
-    w.fs = std::floor(p.SoliRate * borne * w.ft) / 100;
-    w.fk = std::floor(p.FlatChurchTaxRate * borne * w.ft) / 100;
+    w.fs = std::floor(cur(p.SoliRate) * borne * w.ft) / 100;
+    w.fk = std::floor(cur(p.FlatChurchTaxRate) * borne * w.ft) / 100;
     w.r.FlatTaxShown = Money::fromDouble(
-        borne * (flag(p.FlatChurchTaxApplies) * std::floor(p.FlatChurchTaxRate * w.ft) / 100 +
-                 std::floor(p.SoliRate * w.ft) / 100 + w.ft));
+        borne * (flag(p.FlatChurchTaxApplies) * std::floor(cur(p.FlatChurchTaxRate) * w.ft) / 100 +
+                 std::floor(cur(p.SoliRate) * w.ft) / 100 + w.ft));
 
     w.gross = p.GrossMonthly.toDouble();
-    w.oneOff = p.OneOffPayment;
-    w.vlAdded = flag(p.VlAddedToGross) * p.VlEmployerShare;
+    w.oneOff = cur(p.OneOffPayment);
+    w.vlAdded = flag(p.VlAddedToGross) * cur(p.VlEmployerShare);
     w.shortTerm = p.FlatTaxRate == 25;
     w.r.TaxableBeforeAllowances =
-        Money::fromDouble(w.gross + p.BenefitInKind - p.TaxFreeMonthly + w.vlAdded);
+        Money::fromDouble(w.gross + cur(p.BenefitInKind) - cur(p.TaxFreeMonthly) + w.vlAdded);
     w.t0 = w.r.TaxableBeforeAllowances.toDouble();
 }
 
 // Stage 5: Arbeitnehmerkammer.
 void chamberContribution(Run& w) {
     const IncomeProfile& p = w.p;
-    const double base = w.t0 + p.TaxFreeMonthly + w.oneOff;
+    const double base = w.t0 + cur(p.TaxFreeMonthly) + w.oneOff;
     Money c;
-    if (p.ChamberFrom <= base) {
-        c = HalfTruncated(base, base + 1, 2.0 * p.ChamberRate);
+    if (cur(p.ChamberFrom) <= base) {
+        c = HalfTruncated(base, base + 1, 2.0 * cur(p.ChamberRate));
     }
-    if (p.ChamberMax > 0) {
-        c = min(c, Money::fromDouble(p.ChamberMax));
+    if (cur(p.ChamberMax) > 0) {
+        c = min(c, Money::fromDouble(cur(p.ChamberMax)));
     }
     w.r.ChamberContribution = max(c, Money());
 }
@@ -101,9 +101,9 @@ void chamberContribution(Run& w) {
 void taxableWage(Run& w) {
     const IncomeProfile& p = w.p;
     double pension = 0;
-    if (p.Age64 || p.PensionIncome > 0) {
-        pension =
-            PensionAllowanceMonthly(w.year, p.Age64, p.PensionIncome, w.t0 + p.TaxFreeMonthly);
+    if (p.Age64 || cur(p.PensionIncome) > 0) {
+        pension = PensionAllowanceMonthly(w.year, p.Age64, cur(p.PensionIncome),
+                                          w.t0 + cur(p.TaxFreeMonthly));
     }
     w.r.PensionAllowance = Money::fromDouble(pension);
 
@@ -111,12 +111,12 @@ void taxableWage(Run& w) {
     const double limit = w.a.directInsuranceLimit;
     if (p.DirectInsuranceFromWage || limit >= w.directTaxed) {
         const double excess =
-            p.DirectInsuranceFromWage ? 0.0 : std::max(0.0, p.DirectInsurance - limit);
+            p.DirectInsuranceFromWage ? 0.0 : std::max(0.0, cur(p.DirectInsurance) - limit);
         w.t1 = w.t0 + excess - flag(p.DirectInsuranceFromWage) * w.directTaxed -
                flag(w.yp.FlatTaxReducesTaxable) * (flag(p.FlatChurchTaxApplies) * w.fk + w.fs +
                                                    flag(p.FlatTaxEmployeeBorne) * w.ft);
     }
-    const double cardMonthly = std::floor(100.0 * p.TaxCardAllowance / 12) / 100;
+    const double cardMonthly = std::floor(100.0 * cur(p.TaxCardAllowance) / 12) / 100;
     w.r.TaxableMonthly = Money::fromDouble(w.t1 - pension - cardMonthly);
     w.taxable = w.r.TaxableMonthly.toDouble();
 }
@@ -148,20 +148,21 @@ void annualTaxes(Run& w) {
     }
     w.r.Vorsorgepauschale = p.ConstantRateMode ? 0 : w.vsp;
 
-    const double childUnit = w.yp.ChildAllowanceUnit;
+    const double childUnit = cur(w.yp.ChildAllowanceUnit);
     const double specialExpense = w.cv.specialExpenseFactor * w.a.specialExpenseAllowance;
     double shown = std::floor(12 * w.r.PensionAllowance.toDouble()) +
-                   std::floor(p.TaxCardAllowance) + w.cv.employeeAllowance + specialExpense +
+                   std::floor(cur(p.TaxCardAllowance)) + w.cv.employeeAllowance + specialExpense +
                    w.cv.householdAllowance + w.vsp +
-                   w.cv.personalAllowanceShown * static_cast<double>(w.yp.PersonalAllowance);
+                   w.cv.personalAllowanceShown * static_cast<double>(cur(w.yp.PersonalAllowance));
     if (w.year.year() == 1995) {
-        shown += w.cv.childFactor * static_cast<double>(p.ChildAllowances) * childUnit;
+        shown += w.cv.childFactor * static_cast<double>(cur(p.ChildAllowances)) * childUnit;
     }
     w.r.AllowanceSum = shown;
-    w.r.ChildAllowanceSum = static_cast<double>(p.ChildAllowances) * w.cv.childFactor * childUnit;
+    w.r.ChildAllowanceSum =
+        static_cast<double>(cur(p.ChildAllowances)) * w.cv.childFactor * childUnit;
 
     const double t = (p.TaxClass == 6 && w.year.year() <= 2001) ? 2 : 0;
-    const double k = w.cv.childFactor * static_cast<double>(p.ChildAllowances) * childUnit;
+    const double k = w.cv.childFactor * static_cast<double>(cur(p.ChildAllowances)) * childUnit;
     const double common =
         step.m - t - w.cv.employeeAllowance - specialExpense - w.cv.householdAllowance - w.vsp;
     double zb = common - k;
@@ -183,7 +184,7 @@ void annualTaxes(Run& w) {
     }
 
     // A marginal job below the limit is flat-taxed unless taxed by the tax card.
-    if (p.MarginalLimit >= w.taxable && p.MarginalTaxOption != 1 && p.MarginalRulesApply) {
+    if (cur(p.MarginalLimit) >= w.taxable && p.MarginalTaxOption != 1 && p.MarginalRulesApply) {
         w.r.WageTaxAnnual = 0;
         w.r.BaseTaxAnnual = 0;
         w.tp = 0;
@@ -204,7 +205,7 @@ void oneOffTax(Run& w) {
         !p.DirectInsuranceFromWage && w.a.directInsuranceLimit < w.directTaxed;
     const double v = exceedsLimit ? fd : 0.0;
     const int month = std::max(1, p.Month);
-    const double exactBase = 12.0 * (p.TaxableSoFar + tm) / month + p.OneOffSoFar;
+    const double exactBase = 12.0 * (cur(p.TaxableSoFar) + tm) / month + cur(p.OneOffSoFar);
     double a0 = 0;
     double a1 = 0;
     if (p.DirectInsuranceFromWage) {
@@ -220,14 +221,14 @@ void oneOffTax(Run& w) {
     const double tax = AnnualTax(a1, p.TaxClass, p.SpecialTable, w.year, p.LowIncomeReliefOff) -
                        AnnualTax(a0, p.TaxClass, p.SpecialTable, w.year, p.LowIncomeReliefOff);
     w.r.OneOffTax = Money::fromDouble(tax);
-    w.r.OneOffSoli = Money::fromDouble(std::floor(tax * p.SoliRate) / 100);
-    w.r.OneOffChurch = Money::fromDouble(std::floor(tax * p.ChurchTaxRate) / 100);
+    w.r.OneOffSoli = Money::fromDouble(std::floor(tax * cur(p.SoliRate)) / 100);
+    w.r.OneOffChurch = Money::fromDouble(std::floor(tax * cur(p.ChurchTaxRate)) / 100);
 }
 
 // Stage 9: constant-rate mode, short-term employment and the marginal-rate gauge.
 void constantRateAndGauge(Run& w) {
     const IncomeProfile& p = w.p;
-    const double rate = p.ConstantRate;
+    const double rate = cur(p.ConstantRate);
     if (p.ConstantRateMode) {
         w.r.WageTaxAnnual = roundTwoDecimalsValue(12 * w.t0 * rate);
         w.r.BaseTaxAnnual = std::floor(1200 * w.t0 * rate) / 100;
@@ -250,29 +251,29 @@ void surcharges(Run& w) {
     const IncomeProfile& p = w.p;
     double soli = 0;
     if (!p.ConstantRateMode) {
-        const double s = SoliAnnualCents(w.r.BaseTaxAnnual, w.f, p.SoliRate, w.year) / 12;
+        const double s = SoliAnnualCents(w.r.BaseTaxAnnual, w.f, cur(p.SoliRate), w.year) / 12;
         const double fourDecimals = std::round(s * 10000) / 10000;
         soli = std::floor(fourDecimals) / 100 + w.r.OneOffSoli.toDouble();
         soli = std::max(soli, 0.0);
     } else if (!p.NoSoliInConstantMode && !w.shortTerm) {
-        const double base = roundTwoDecimalsValue(12 * w.t0 * p.ConstantRate);
-        soli = std::floor(SoliAnnualCents(base, 1, p.SoliRate, w.year) / 12) / 100;
+        const double base = roundTwoDecimalsValue(12 * w.t0 * cur(p.ConstantRate));
+        soli = std::floor(SoliAnnualCents(base, 1, cur(p.SoliRate), w.year) / 12) / 100;
     }
     w.r.SoliMonthly = Money::fromDouble(soli);
 
     const double baseMonthly = std::floor(100 * w.r.BaseTaxAnnual / 12) / 100;
     const double childDeduction =
-        w.yp.ChurchChildDeduction ? p.ChildAllowances * w.cv.childFactor * 12.5 : 0.0;
-    double c = std::floor(p.ChurchTaxRate * (baseMonthly - childDeduction)) / 100;
-    if (p.ChurchTaxCapRate > 0) {
-        const double cap = roundTwoDecimalsValue(p.ChurchTaxCapRate * w.r.ZvEBase / 12) / 100;
+        w.yp.ChurchChildDeduction ? cur(p.ChildAllowances) * w.cv.childFactor * 12.5 : 0.0;
+    double c = std::floor(cur(p.ChurchTaxRate) * (baseMonthly - childDeduction)) / 100;
+    if (cur(p.ChurchTaxCapRate) > 0) {
+        const double cap = roundTwoDecimalsValue(cur(p.ChurchTaxCapRate) * w.r.ZvEBase / 12) / 100;
         c = std::min(c, cap);
     }
     c = std::max(c, 0.0);
     c = std::max(c + w.r.OneOffChurch.toDouble(), 0.0);
 
-    if (p.ChurchTaxRate > 0 && p.MinChurchTax > 0) {
-        const double minimum = p.MinChurchTax;
+    if (cur(p.ChurchTaxRate) > 0 && cur(p.MinChurchTax) > 0) {
+        const double minimum = cur(p.MinChurchTax);
         const bool taxed = w.r.WageTaxAnnual > 0;
         const bool classes1to4 = p.TaxClass <= 4;
         bool useMinimum = false;
@@ -302,7 +303,7 @@ void monthlyWageTax(Run& w) {
     const IncomeProfile& p = w.p;
     const double tax = std::floor(100 * w.r.WageTaxAnnual / 12) / 100 + w.r.OneOffTax.toDouble();
     w.r.WageTaxMonthly = Money::fromDouble(std::max(tax, 0.0));
-    const double denominator = w.gross - p.TaxFreeMonthly + w.oneOff + w.vlAdded;
+    const double denominator = w.gross - cur(p.TaxFreeMonthly) + w.oneOff + w.vlAdded;
     if (w.gross != 0 && denominator != 0) {
         w.r.TaxRatio = std::floor(10000 * w.r.WageTaxMonthly.toDouble() / denominator) / 10000;
     }
@@ -315,17 +316,17 @@ double svAssessmentBase(const Run& w) {
     if (w.year.year() >= 2002 &&
         (type == Deduction2Type::UKasse || type == Deduction2Type::Pensionskasse ||
          type == Deduction2Type::Pensionsfonds)) {
-        surplus = std::max(0.0, std::fabs(p.NetAdjustment2) -
-                                    0.04 * w.yp.tables.rvCeilingFor(false, 0, w.year));
+        surplus = std::max(0.0, std::fabs(cur(p.NetAdjustment2)) -
+                                    0.04 * cur(w.yp.tables.rvCeilingFor(false, 0, w.year)));
     }
     double base = 0;
     if (p.SvGrossOverrideOn) {
-        base = p.SvGrossOverride;
+        base = cur(p.SvGrossOverride);
     } else {
         base = w.t0 + (type == Deduction2Type::Pensionsfonds ? 0.0 : surplus);
     }
     if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn && !p.SvGrossOverrideOn) {
-        base += std::max(0.0, p.DirectInsurance - w.a.directInsuranceLimit);
+        base += std::max(0.0, cur(p.DirectInsurance) - w.a.directInsuranceLimit);
     }
     return base;
 }
@@ -335,7 +336,7 @@ double pensionTopUp(const Run& w, double wage) {
     const IncomeProfile& p = w.p;
     const double employerRate = (p.MarginalSvVariant == 5 && w.year.year() >= 2002) ? 5 : 12;
     const double minimumBase = w.a.topUpMinimumBase;
-    const double r = p.RvRate;
+    const double r = cur(p.RvRate);
     if (minimumBase * r / 100 >= wage) {
         return 0;
     }
@@ -352,28 +353,30 @@ void employeeContributions(Run& w) {
     const double base = svAssessmentBase(w);
     w.svBase = base;
     r.SvBaseMonthly = Money::fromDouble(base);
-    r.KvAboveCeiling = base > p.KvCeiling;
-    r.RvAboveCeiling = base > p.RvCeiling;
-    r.AvAboveCeiling = base > w.yp.AvCeiling;
-    r.PvAboveCeiling = w.year.year() >= 1995 && base > w.yp.PvCeiling;
+    r.KvAboveCeiling = base > cur(p.KvCeiling);
+    r.RvAboveCeiling = base > cur(p.RvCeiling);
+    r.AvAboveCeiling = base > cur(w.yp.AvCeiling);
+    r.PvAboveCeiling = w.year.year() >= 1995 && base > cur(w.yp.PvCeiling);
 
-    const double kvRate = p.KvRate;
-    const double pvEmployee = careRateEmployee(p.PvRate, p.CareSaxonyFactor);
-    w.voluntary = base > p.KvCeiling || p.KvAlwaysVoluntary;
+    const double kvRate = cur(p.KvRate);
+    const double pvEmployee = careRateEmployee(cur(p.PvRate), p.CareSaxonyFactor);
+    w.voluntary = base > cur(p.KvCeiling) || p.KvAlwaysVoluntary;
 
     const auto normal = [&] {
-        r.KvEmployee = Contribution(base, p.KvCeiling, kvRate);
-        r.PvEmployee = Contribution(base, w.yp.PvCeiling, pvEmployee);
+        r.KvEmployee = Contribution(base, cur(p.KvCeiling), kvRate);
+        r.PvEmployee = Contribution(base, cur(w.yp.PvCeiling), pvEmployee);
         if (w.voluntary) {
             VoluntaryKv(p, p.KvRoundingScheme);
-            r.KvEmployee = Money::fromDouble(p.KvVoluntaryContribution - p.KvEmployerSubsidy);
-            r.PvEmployee = Money::fromDouble(p.PvVoluntaryContribution - p.PvEmployerSubsidy);
+            r.KvEmployee =
+                Money::fromDouble(cur(p.KvVoluntaryContribution) - cur(p.KvEmployerSubsidy));
+            r.PvEmployee =
+                Money::fromDouble(cur(p.PvVoluntaryContribution) - cur(p.PvEmployerSubsidy));
         }
-        r.RvEmployee = Contribution(base, p.RvCeiling, p.RvRate);
-        r.AvEmployee = Contribution(base, w.yp.AvCeiling, p.AvRate);
+        r.RvEmployee = Contribution(base, cur(p.RvCeiling), cur(p.RvRate));
+        r.AvEmployee = Contribution(base, cur(w.yp.AvCeiling), cur(p.AvRate));
     };
 
-    const bool marginal = base <= p.MarginalLimit && p.MarginalRulesApply;
+    const bool marginal = base <= cur(p.MarginalLimit) && p.MarginalRulesApply;
     r.MarginalRegime = marginal && base > 0;
     if (marginal) {
         switch (p.MarginalSvVariant) {
@@ -407,15 +410,15 @@ void employeeContributions(Run& w) {
     const auto zone = [&](double ceiling, double rate) {
         return Contribution(reduced, ceiling, rate) * 2 - Contribution(base, ceiling, rate);
     };
-    r.KvEmployee = zone(p.KvCeiling, kvRate);
-    r.PvEmployee = zone(w.yp.PvCeiling, pvEmployee);
-    r.AvEmployee = zone(w.yp.AvCeiling, p.AvRate);
-    r.RvEmployee =
-        p.MarginalRvTopUp ? Contribution(base, p.RvCeiling, p.RvRate) : zone(p.RvCeiling, p.RvRate);
+    r.KvEmployee = zone(cur(p.KvCeiling), kvRate);
+    r.PvEmployee = zone(cur(w.yp.PvCeiling), pvEmployee);
+    r.AvEmployee = zone(cur(w.yp.AvCeiling), cur(p.AvRate));
+    r.RvEmployee = p.MarginalRvTopUp ? Contribution(base, cur(p.RvCeiling), cur(p.RvRate))
+                                     : zone(cur(p.RvCeiling), cur(p.RvRate));
     if (w.voluntary) {
         VoluntaryKv(p, p.KvRoundingScheme);
-        r.KvEmployee = Money::fromDouble(p.KvVoluntaryContribution - p.KvEmployerSubsidy);
-        r.PvEmployee = Money::fromDouble(p.PvVoluntaryContribution - p.PvEmployerSubsidy);
+        r.KvEmployee = Money::fromDouble(cur(p.KvVoluntaryContribution) - cur(p.KvEmployerSubsidy));
+        r.PvEmployee = Money::fromDouble(cur(p.PvVoluntaryContribution) - cur(p.PvEmployerSubsidy));
     }
 }
 
@@ -434,56 +437,56 @@ OneOffRates oneOffRates(const Run& w) {
     const IncomeProfile& p = w.p;
     const YearTables& t = w.yp.tables;
     if (!p.MarchClause) {
-        const double pvCeiling = w.yp.PvCeiling;
-        return {p.KvRate,
-                careRateEmployee(p.PvRate, p.CareSaxonyFactor),
-                p.RvRate,
-                p.AvRate,
-                p.KvRate,
-                careRateEmployer(p.PvRate, p.CareSaxonyFactor),
+        const double pvCeiling = cur(w.yp.PvCeiling);
+        return {cur(p.KvRate),
+                careRateEmployee(cur(p.PvRate), p.CareSaxonyFactor),
+                cur(p.RvRate),
+                cur(p.AvRate),
+                cur(p.KvRate),
+                careRateEmployer(cur(p.PvRate), p.CareSaxonyFactor),
                 w.r.RvEmployerRate,
                 w.r.AvEmployerRate,
-                p.KvCeiling,
+                cur(p.KvCeiling),
                 pvCeiling,
-                p.RvCeiling,
-                w.yp.AvCeiling,
-                p.KvCeiling,
+                cur(p.RvCeiling),
+                cur(w.yp.AvCeiling),
+                cur(p.KvCeiling),
                 pvCeiling,
-                p.RvCeiling,
-                w.yp.AvCeiling,
+                cur(p.RvCeiling),
+                cur(w.yp.AvCeiling),
                 w.svBase,
                 std::max(1, p.Month),
                 false};
     }
     // Settled as if paid in December of the previous year.
     const CalcYear prev{std::max(CalcYear::kFirstCode, w.year.code - 1)};
-    const double rv = p.RvRate > 0 ? t.rvRateFor(prev, 12) : 0.0;
-    const double av = p.AvRate > 0 ? t.avRate[static_cast<std::size_t>(prev.index())] : 0.0;
-    const double pv = p.PvRate > 0 ? t.pvRateFor(prev, 12) : 0.0;
-    const double extra =
-        (p.Knappschaft && w.yp.KnappschaftExtraRate > 0) ? t.knappschaftExtraFor(prev, 12) : 0.0;
-    const bool age64Employer = p.Age64 && p.KvRate > 0;
-    const double rvEr =
-        (rv > 0 || age64Employer ? t.rvRateFor(prev, 12) : 0.0) + 2 * flag(p.Knappschaft) * extra;
-    const double avEr =
-        av > 0 || age64Employer ? t.avRate[static_cast<std::size_t>(prev.index())] : 0.0;
+    const double rv = cur(p.RvRate) > 0 ? cur(t.rvRateFor(prev, 12)) : 0.0;
+    const double av = cur(p.AvRate) > 0 ? cur(t.avRateFor(prev)) : 0.0;
+    const double pv = cur(p.PvRate) > 0 ? cur(t.pvRateFor(prev, 12)) : 0.0;
+    const double extra = (p.Knappschaft && cur(w.yp.KnappschaftExtraRate) > 0)
+                             ? cur(t.knappschaftExtraFor(prev, 12))
+                             : 0.0;
+    const bool age64Employer = p.Age64 && cur(p.KvRate) > 0;
+    const double rvEr = (rv > 0 || age64Employer ? cur(t.rvRateFor(prev, 12)) : 0.0) +
+                        2 * flag(p.Knappschaft) * extra;
+    const double avEr = av > 0 || age64Employer ? cur(t.avRateFor(prev)) : 0.0;
     const int east = p.EastStates ? 1 : 0;
-    return {p.KvRatePrevDecember,
+    return {cur(p.KvRatePrevDecember),
             careRateEmployee(pv, p.CareSaxonyFactor),
             rv,
             av,
-            p.KvRate > 0 ? p.KvRatePrevDecember : 0.0,
+            cur(p.KvRate) > 0 ? cur(p.KvRatePrevDecember) : 0.0,
             careRateEmployer(pv, p.CareSaxonyFactor),
             rvEr,
             avEr,
-            t.kvCeilingFor(p.KvArea, prev),
-            t.pvCeilingFor(p.KvArea, prev),
-            t.rvCeilingFor(p.Knappschaft, p.RvArea, prev),
-            t.avCeilingFor(p.RvArea, prev),
-            t.kvCeilingFor(east, prev),
-            t.pvCeilingFor(east, prev),
-            t.rvCeilingFor(p.Knappschaft, east, prev),
-            t.avCeilingFor(east, prev),
+            cur(t.kvCeilingFor(p.KvArea, prev)),
+            cur(t.pvCeilingFor(p.KvArea, prev)),
+            cur(t.rvCeilingFor(p.Knappschaft, p.RvArea, prev)),
+            cur(t.avCeilingFor(p.RvArea, prev)),
+            cur(t.kvCeilingFor(east, prev)),
+            cur(t.pvCeilingFor(east, prev)),
+            cur(t.rvCeilingFor(p.Knappschaft, east, prev)),
+            cur(t.avCeilingFor(east, prev)),
             0.0,
             12,
             w.year.year() == 2002};
@@ -523,10 +526,10 @@ OneOffEmployer oneOffContributions(Run& w) {
         return Money::fromDouble(toCaseCurrency(OneOffLiablePart(b)));
     };
 
-    const OneOffBranch kv = branch(rates.kv, rates.kvCeiling, p.SvBaseSoFarKvPv);
-    const OneOffBranch rv = branch(rates.rv, rates.rvCeiling, p.SvBaseSoFarRv);
-    const OneOffBranch av = branch(rates.av, rates.avCeiling, p.SvBaseSoFarAv);
-    const OneOffBranch pv = branch(rates.pv, rates.pvCeiling, p.SvBaseSoFarKvPv);
+    const OneOffBranch kv = branch(rates.kv, rates.kvCeiling, cur(p.SvBaseSoFarKvPv));
+    const OneOffBranch rv = branch(rates.rv, rates.rvCeiling, cur(p.SvBaseSoFarRv));
+    const OneOffBranch av = branch(rates.av, rates.avCeiling, cur(p.SvBaseSoFarAv));
+    const OneOffBranch pv = branch(rates.pv, rates.pvCeiling, cur(p.SvBaseSoFarKvPv));
     r.KvOneOff = notVoluntary != 0 ? contribution(kv) : Money();
     r.RvOneOff = contribution(rv);
     r.AvOneOff = contribution(av);
@@ -536,15 +539,15 @@ OneOffEmployer oneOffContributions(Run& w) {
     r.OneOffSvShareAv = liable(av);
 
     er.kv = notVoluntary != 0
-                ? contribution(branch(rates.kvEr, rates.kvCeilingEr, p.SvBaseSoFarKvPv))
+                ? contribution(branch(rates.kvEr, rates.kvCeilingEr, cur(p.SvBaseSoFarKvPv)))
                 : Money();
     er.pv = notVoluntary != 0
-                ? contribution(branch(rates.pvEr, rates.pvCeilingEr, p.SvBaseSoFarKvPv))
+                ? contribution(branch(rates.pvEr, rates.pvCeilingEr, cur(p.SvBaseSoFarKvPv)))
                 : Money();
-    er.rv = contribution(branch(rates.rvEr, rates.rvCeilingEr, p.SvBaseSoFarRv));
-    er.av = contribution(branch(rates.avEr, rates.avCeilingEr, p.SvBaseSoFarAv));
-    er.levy1 = contribution(branch(2 * p.Levy1Rate, rates.rvCeilingEr, p.SvBaseSoFarRv));
-    er.levy2 = contribution(branch(2 * p.Levy2Rate, rates.rvCeilingEr, p.SvBaseSoFarRv));
+    er.rv = contribution(branch(rates.rvEr, rates.rvCeilingEr, cur(p.SvBaseSoFarRv)));
+    er.av = contribution(branch(rates.avEr, rates.avCeilingEr, cur(p.SvBaseSoFarAv)));
+    er.levy1 = contribution(branch(2 * p.Levy1Rate, rates.rvCeilingEr, cur(p.SvBaseSoFarRv)));
+    er.levy2 = contribution(branch(2 * p.Levy2Rate, rates.rvCeilingEr, cur(p.SvBaseSoFarRv)));
     er.bg = Money::fromDouble((w.oneOff - offset) * p.BgRate / 100);
 
     r.KvEmployee += r.KvOneOff;
@@ -557,15 +560,15 @@ OneOffEmployer oneOffContributions(Run& w) {
 void employerRates(Run& w) {
     const IncomeProfile& p = w.p;
     const YearTables& t = w.yp.tables;
-    const bool age64Employer = p.Age64 && p.KvRate > 0;
-    double rv = p.RvRate + 2 * flag(p.Knappschaft) * w.yp.KnappschaftExtraRate;
-    if (p.RvRate == 0 && age64Employer) {
-        rv = t.rvRateFor(w.year, p.Month) +
-             2 * flag(p.Knappschaft) * t.knappschaftExtraFor(w.year, p.Month);
+    const bool age64Employer = p.Age64 && cur(p.KvRate) > 0;
+    double rv = cur(p.RvRate) + 2 * flag(p.Knappschaft) * cur(w.yp.KnappschaftExtraRate);
+    if (cur(p.RvRate) == 0 && age64Employer) {
+        rv = cur(t.rvRateFor(w.year, p.Month)) +
+             2 * flag(p.Knappschaft) * cur(t.knappschaftExtraFor(w.year, p.Month));
     }
-    double av = p.AvRate;
-    if (p.AvRate == 0 && age64Employer) {
-        av = t.avRate[static_cast<std::size_t>(w.year.index())];
+    double av = cur(p.AvRate);
+    if (cur(p.AvRate) == 0 && age64Employer) {
+        av = cur(t.avRateFor(w.year));
     }
     w.r.RvEmployerRate = rv;
     w.r.AvEmployerRate = av;
@@ -578,14 +581,15 @@ void lazSaving(Run& w) {
         return;
     }
     const double base = w.svBase;
-    const double reduced = base - p.NetAdjustment2;
+    const double reduced = base - cur(p.NetAdjustment2);
     const auto diff = [&](double ceiling, double rate) {
         return Contribution(reduced, ceiling, rate) - Contribution(base, ceiling, rate);
     };
-    w.r.LazSvSaving = diff(p.KvCeiling, p.KvRate) +
-                      diff(w.yp.PvCeiling, p.PvRate - (p.CareSaxonyFactor - 1)) +
-                      diff(p.RvCeiling, p.RvRate) + diff(w.yp.AvCeiling, p.AvRate) +
-                      diff(p.RvCeiling, 2 * p.Levy1Rate) + diff(p.RvCeiling, 2 * p.Levy2Rate);
+    w.r.LazSvSaving =
+        diff(cur(p.KvCeiling), cur(p.KvRate)) +
+        diff(cur(w.yp.PvCeiling), cur(p.PvRate) - (p.CareSaxonyFactor - 1)) +
+        diff(cur(p.RvCeiling), cur(p.RvRate)) + diff(cur(w.yp.AvCeiling), cur(p.AvRate)) +
+        diff(cur(p.RvCeiling), 2 * p.Levy1Rate) + diff(cur(p.RvCeiling), 2 * p.Levy2Rate);
 }
 
 // Stage 16: employer contributions, levies and flat taxes.
@@ -593,25 +597,25 @@ void employerSide(Run& w, const OneOffEmployer& oneOff) {
     const IncomeProfile& p = w.p;
     CalcResult& r = w.r;
     const double base = w.svBase;
-    const double pvEmployer = careRateEmployer(p.PvRate, p.CareSaxonyFactor);
+    const double pvEmployer = careRateEmployer(cur(p.PvRate), p.CareSaxonyFactor);
 
-    r.RvEmployer = Contribution(base, p.RvCeiling, r.RvEmployerRate) + oneOff.rv;
-    r.AvEmployer = Contribution(base, w.yp.AvCeiling, r.AvEmployerRate) + oneOff.av;
+    r.RvEmployer = Contribution(base, cur(p.RvCeiling), r.RvEmployerRate) + oneOff.rv;
+    r.AvEmployer = Contribution(base, cur(w.yp.AvCeiling), r.AvEmployerRate) + oneOff.av;
     if (w.voluntary) {
-        r.KvEmployer = Money::fromDouble(p.KvEmployerSubsidy) + oneOff.kv;
-        r.PvEmployer = Money::fromDouble(p.PvEmployerSubsidy) + oneOff.pv;
+        r.KvEmployer = Money::fromDouble(cur(p.KvEmployerSubsidy)) + oneOff.kv;
+        r.PvEmployer = Money::fromDouble(cur(p.PvEmployerSubsidy)) + oneOff.pv;
     } else {
-        r.KvEmployer = Contribution(base, p.KvCeiling, p.KvRate) + oneOff.kv;
-        r.PvEmployer = Contribution(base, w.yp.PvCeiling, pvEmployer) + oneOff.pv;
+        r.KvEmployer = Contribution(base, cur(p.KvCeiling), cur(p.KvRate)) + oneOff.kv;
+        r.PvEmployer = Contribution(base, cur(w.yp.PvCeiling), pvEmployer) + oneOff.pv;
     }
 
-    w.marginalEmployer = w.taxable <= p.MarginalLimit && p.MarginalRulesApply;
+    w.marginalEmployer = w.taxable <= cur(p.MarginalLimit) && p.MarginalRulesApply;
     if (w.marginalEmployer) {
         const bool miniJob = fromApril2003(w.year, p.Month);
         switch (p.MarginalSvVariant) {
         case 0:
-            r.RvEmployer = Contribution(base, p.RvCeiling, 24);
-            r.KvEmployer = Contribution(base, p.KvCeiling, miniJob ? 22 : 20);
+            r.RvEmployer = Contribution(base, cur(p.RvCeiling), 24);
+            r.KvEmployer = Contribution(base, cur(p.KvCeiling), miniJob ? 22 : 20);
             r.AvEmployer = Money();
             r.PvEmployer = Money();
             r.AvEmployee = Money();
@@ -619,7 +623,7 @@ void employerSide(Run& w, const OneOffEmployer& oneOff) {
             r.PvEmployee = Money();
             break;
         case 1:
-            r.RvEmployer = Contribution(base, p.RvCeiling, 24);
+            r.RvEmployer = Contribution(base, cur(p.RvCeiling), 24);
             r.KvEmployer = r.AvEmployer = r.PvEmployer = Money();
             break;
         case 2:
@@ -628,20 +632,20 @@ void employerSide(Run& w, const OneOffEmployer& oneOff) {
             break;
         case 3:
             r.RvEmployer =
-                Contribution(base, p.RvCeiling,
-                             p.RvRate + flag(p.Knappschaft) * w.yp.KnappschaftExtraRate) *
+                Contribution(base, cur(p.RvCeiling),
+                             cur(p.RvRate) + flag(p.Knappschaft) * cur(w.yp.KnappschaftExtraRate)) *
                 2;
-            r.AvEmployer = Contribution(base, w.yp.AvCeiling, p.AvRate) * 2;
-            r.KvEmployer = Contribution(base, p.KvCeiling, p.KvRate) * 2;
-            r.PvEmployer = Contribution(base, w.yp.PvCeiling, p.PvRate) * 2;
+            r.AvEmployer = Contribution(base, cur(w.yp.AvCeiling), cur(p.AvRate)) * 2;
+            r.KvEmployer = Contribution(base, cur(p.KvCeiling), cur(p.KvRate)) * 2;
+            r.PvEmployer = Contribution(base, cur(w.yp.PvCeiling), cur(p.PvRate)) * 2;
             r.KvEmployee = r.RvEmployee = r.AvEmployee = r.PvEmployee = Money();
             break;
         case 4:
             r.KvEmployer = r.RvEmployer = r.AvEmployer = r.PvEmployer = Money();
             break;
         case 5:
-            r.RvEmployer = Contribution(base, p.RvCeiling, 10);
-            r.KvEmployer = Contribution(base, p.KvCeiling, 10);
+            r.RvEmployer = Contribution(base, cur(p.RvCeiling), 10);
+            r.KvEmployer = Contribution(base, cur(p.KvCeiling), 10);
             r.AvEmployer = r.PvEmployer = Money();
             break;
         default:
@@ -662,19 +666,19 @@ void employerSide(Run& w, const OneOffEmployer& oneOff) {
     r.SvEmployeeTotal = r.AvEmployee + r.RvEmployee + kvEmployee + pvEmployee;
     r.SvEmployerTotal = r.KvEmployer + r.RvEmployer + r.AvEmployer + r.PvEmployer;
     r.SvTotal = r.SvEmployeeTotal + r.SvEmployerTotal;
-    if (p.KvVoluntaryContribution == 0) {
-        r.SvTotal -=
-            Money::fromDouble(p.PvEmployerSubsidy) + Money::fromDouble(p.KvEmployerSubsidy);
+    if (cur(p.KvVoluntaryContribution) == 0) {
+        r.SvTotal -= Money::fromDouble(cur(p.PvEmployerSubsidy)) +
+                     Money::fromDouble(cur(p.KvEmployerSubsidy));
     }
 
-    r.Levy1 = Contribution(base, p.RvCeiling, 2 * p.Levy1Rate);
-    r.Levy2 = Contribution(base, p.RvCeiling, 2 * p.Levy2Rate);
+    r.Levy1 = Contribution(base, cur(p.RvCeiling), 2 * p.Levy1Rate);
+    r.Levy2 = Contribution(base, cur(p.RvCeiling), 2 * p.Levy2Rate);
     const double bgLimit = w.yp.BgWageLimit / 12;
-    double bgBase = base + p.TaxFreeMonthly;
+    double bgBase = base + cur(p.TaxFreeMonthly);
     if (bgBase > bgLimit) {
         bgBase = bgLimit;
     } else if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn) {
-        bgBase += p.DirectInsurance;
+        bgBase += cur(p.DirectInsurance);
     }
     r.BgContribution = Money::fromDouble(std::floor(bgBase * p.BgRate) / 100);
     r.Levy1OneOff = oneOff.levy1;
@@ -682,16 +686,16 @@ void employerSide(Run& w, const OneOffEmployer& oneOff) {
     r.BgOneOff = oneOff.bg;
 
     if (!p.FlatTaxEmployeeBorne) {
-        const Money flat = Money::fromDouble(w.ft + std::floor(p.SoliRate * w.ft) / 100 +
+        const Money flat = Money::fromDouble(w.ft + std::floor(cur(p.SoliRate) * w.ft) / 100 +
                                              flag(p.FlatChurchTaxApplies) *
-                                                 std::floor(p.FlatChurchTaxRate * w.ft) / 100);
+                                                 std::floor(cur(p.FlatChurchTaxRate) * w.ft) / 100);
         if (!p.DirectInsuranceFromWage && w.oneOff > 0) {
             r.FlatTaxEmployerOneOff = flat;
         } else {
             r.FlatTaxEmployerMonthly = flat;
         }
     }
-    const double factor = 1 + p.FlatChurchTaxRate / 100.0 + p.SoliRate / 100.0;
+    const double factor = 1 + cur(p.FlatChurchTaxRate) / 100.0 + cur(p.SoliRate) / 100.0;
     if ((w.marginalEmployer && p.MarginalTaxOption == 2) || w.shortTerm) {
         r.FlatTaxEmployerMonthly =
             Money::fromDouble((w.taxable - w.oneOff) * p.FlatTaxRate * factor / 100);
@@ -707,7 +711,7 @@ void employerCost(Run& w) {
     const IncomeProfile& p = w.p;
     CalcResult& r = w.r;
     if (w.marginalEmployer || w.shortTerm) {
-        const double z = r.TotalGross.toDouble() - p.TaxFreeMonthly;
+        const double z = r.TotalGross.toDouble() - cur(p.TaxFreeMonthly);
         const double t = w.taxable;
         const bool miniJob = fromApril2003(w.year, p.Month);
         const bool twoPercent = p.MarginalTaxOption == 0;
@@ -723,7 +727,10 @@ void employerCost(Run& w) {
             cost = r.SvEmployerTotal.toDouble() + z;
             break;
         case 3:
-            cost = t + z * (static_cast<double>(p.PvRate) + p.RvRate + p.KvRate + p.AvRate) / 100;
+            cost = t + z *
+                           (static_cast<double>(cur(p.PvRate)) + cur(p.RvRate) + cur(p.KvRate) +
+                            cur(p.AvRate)) /
+                           100;
             break;
         case 5:
             cost = t + (miniJob ? (twoPercent ? 0.12 : 0.1) : 0.1) * z;
@@ -734,24 +741,25 @@ void employerCost(Run& w) {
         cost += r.ChamberContribution.toDouble() + std::floor(p.Levy1Rate * t) / 100 +
                 std::floor(p.Levy2Rate * t) / 100 + std::floor(p.BgRate * t) / 100;
         if (p.MarginalTaxOption == 2) {
-            cost +=
-                p.FlatTaxRate * t / 100 +
-                p.FlatTaxRate * (static_cast<double>(p.SoliRate) + p.FlatChurchTaxRate) * t / 10000;
+            cost += p.FlatTaxRate * t / 100 +
+                    p.FlatTaxRate *
+                        (static_cast<double>(cur(p.SoliRate)) + cur(p.FlatChurchTaxRate)) * t /
+                        10000;
         }
         if (w.shortTerm) {
-            cost = r.ChamberContribution.toDouble() + r.NetForGarnishment.toDouble() +
-                   25 * t / 100 +
-                   25 * (static_cast<double>(p.SoliRate) + p.FlatChurchTaxRate) * t / 10000;
+            cost =
+                r.ChamberContribution.toDouble() + r.NetForGarnishment.toDouble() + 25 * t / 100 +
+                25 * (static_cast<double>(cur(p.SoliRate)) + cur(p.FlatChurchTaxRate)) * t / 10000;
         }
-        cost += p.TaxFreeMonthly;
+        cost += cur(p.TaxFreeMonthly);
         r.EmployerCost = Money::fromDouble(cost);
     } else {
         Money cost = r.TotalGross + r.FlatTaxEmployerMonthly + r.FlatTaxEmployerOneOff +
                      r.SvEmployerTotal + r.Levy1 + r.Levy2 + r.BgContribution + r.Levy1OneOff +
                      r.Levy2OneOff + r.BgOneOff + r.LazSvSaving -
-                     Money::fromDouble(p.BenefitInKind);
+                     Money::fromDouble(cur(p.BenefitInKind));
         if (w.oneOff == 0 && !p.DirectInsuranceFromWage) {
-            cost += Money::fromDouble(p.DirectInsurance);
+            cost += Money::fromDouble(cur(p.DirectInsurance));
         }
         r.EmployerCost = cost;
     }
@@ -760,11 +768,11 @@ void employerCost(Run& w) {
     const double payout = r.Payout.toDouble();
     r.NetRatio = 100;
     if (payout > 0 && w.taxable > 0 && denominator != 0) {
-        r.NetRatio =
-            std::floor(0.5 + 100 *
-                                 (payout + p.VwlTransfer - p.NetAdjustment1 - p.NetAdjustment2 +
-                                  flag(p.DirectInsuranceFromWage) * p.DirectInsurance) /
-                                 denominator);
+        r.NetRatio = std::floor(
+            0.5 + 100 *
+                      (payout + cur(p.VwlTransfer) - cur(p.NetAdjustment1) - cur(p.NetAdjustment2) +
+                       flag(p.DirectInsuranceFromWage) * cur(p.DirectInsurance)) /
+                      denominator);
     }
 }
 
@@ -773,21 +781,23 @@ void payout(Run& w) {
     const IncomeProfile& p = w.p;
     CalcResult& r = w.r;
     const double adjustments =
-        static_cast<double>(p.NetAdjustment1) + p.NetAdjustment2 + p.NetAdjustment3;
-    const double shown = w.a.directInsuranceLimit > w.directTaxed
-                             ? adjustments - flag(p.DirectInsuranceFromWage) * p.DirectInsurance
-                             : adjustments - p.DirectInsurance;
-    r.OtherAdjustmentsShown = Money::fromDouble(shown - p.BenefitInKind) - r.ChamberContribution;
+        static_cast<double>(cur(p.NetAdjustment1)) + cur(p.NetAdjustment2) + cur(p.NetAdjustment3);
+    const double shown =
+        w.a.directInsuranceLimit > w.directTaxed
+            ? adjustments - flag(p.DirectInsuranceFromWage) * cur(p.DirectInsurance)
+            : adjustments - cur(p.DirectInsurance);
+    r.OtherAdjustmentsShown =
+        Money::fromDouble(shown - cur(p.BenefitInKind)) - r.ChamberContribution;
 
-    const double rest = w.oneOff > 0 ? w.oneOff - p.DirectInsurance
-                                     : -flag(p.DirectInsuranceFromWage) * p.DirectInsurance;
+    const double rest = w.oneOff > 0 ? w.oneOff - cur(p.DirectInsurance)
+                                     : -flag(p.DirectInsuranceFromWage) * cur(p.DirectInsurance);
     const Money deductions = r.ChamberContribution + r.FlatTaxShown + r.WageTaxMonthly +
                              r.KvEmployee + r.RvEmployee + r.AvEmployee + r.PvEmployee +
                              r.ChurchTaxMonthly + r.SoliMonthly;
-    r.Payout =
-        Money::fromDouble(w.gross + w.vlAdded + adjustments - p.VwlTransfer + rest) - deductions;
-    r.NetForGarnishment = Money::fromDouble(p.VwlTransfer - adjustments) + r.Payout;
-    r.TotalGross = Money::fromDouble(w.gross + w.oneOff + p.BenefitInKind + w.vlAdded);
+    r.Payout = Money::fromDouble(w.gross + w.vlAdded + adjustments - cur(p.VwlTransfer) + rest) -
+               deductions;
+    r.NetForGarnishment = Money::fromDouble(cur(p.VwlTransfer) - adjustments) + r.Payout;
+    r.TotalGross = Money::fromDouble(w.gross + w.oneOff + cur(p.BenefitInKind) + w.vlAdded);
 }
 
 } // namespace

@@ -42,9 +42,9 @@ struct NewCaseValues {
     float chamberRate = 0.15f;            // Kammerbeitrag/Prozent
     float chamberFrom = 0.0f;             // Kammerbeitrag/ab
     float chamberMax = 0.0f;              // Kammerbeitrag/maximal
-    float levy1Rate = 0.0f;               // U1
-    float levy2Rate = 0.0f;               // U2
-    float bgRate = 0.0f;                  // BGG
+    double levy1Rate = 0;                 // U1
+    double levy2Rate = 0;                 // U2
+    double bgRate = 0;                    // BGG
     double bgWageLimit = 144000.0;        // BG-Grenze (used from 2002)
 };
 

@@ -33,6 +33,7 @@ struct YearTables {
 
     // Month-dependent lookups: the value of the table for year y and month 1–12.
     float rvRateFor(CalcYear y, int month) const;
+    float avRateFor(CalcYear y) const { return avRate[static_cast<std::size_t>(y.index())]; }
     float pvRateFor(CalcYear y, int month) const;
     float knappschaftExtraFor(CalcYear y, int month) const;
     float soliRateFor(CalcYear y, int month) const;
