@@ -21,7 +21,7 @@ public:
     static constexpr Money whole(std::int64_t amount) { return Money(amount * kScale); }
     // The nearest ten-thousandth (half away from zero), as a floating value is stored in a
     // four-decimal amount.
-    static Money fromDouble(double v) { return Money(saturate(std::round(v * kScale))); }
+    static constexpr Money fromDouble(double v) { return Money(roundedUnits(v * kScale)); }
 
     constexpr std::int64_t units() const { return m_units; }
     constexpr double toDouble() const { return static_cast<double>(m_units) / kScale; }
@@ -44,17 +44,29 @@ public:
     friend constexpr bool operator==(Money, Money) = default;
     friend constexpr auto operator<=>(Money, Money) = default;
 
-    static double saturate(double units) {
-        if (!(units == units)) {
-            return 0.0; // NaN never becomes an amount
+    // A floating count made whole, half away from zero (rounded) or down (floored), saturated
+    // at ±kMaxUnits; NaN is 0. An integer conversion instead of std::round/std::floor: this runs
+    // for every amount of every recalculation, and the library calls showed in the profile.
+    static constexpr std::int64_t roundedUnits(double units) {
+        if (!(units < kMaxDouble && units > -kMaxDouble)) {
+            return saturated(units);
         }
-        return std::fmin(std::fmax(units, -static_cast<double>(kMaxUnits)),
-                         static_cast<double>(kMaxUnits));
+        return static_cast<std::int64_t>(units + (units >= 0 ? 0.5 : -0.5));
+    }
+    static constexpr std::int64_t flooredUnits(double units) {
+        if (!(units < kMaxDouble && units > -kMaxDouble)) {
+            return saturated(units);
+        }
+        const auto t = static_cast<std::int64_t>(units);
+        return static_cast<double>(t) > units ? t - 1 : t;
     }
 
 private:
+    static constexpr double kMaxDouble = static_cast<double>(kMaxUnits);
+    static constexpr std::int64_t saturated(double units) {
+        return units > 0 ? kMaxUnits : (units < 0 ? -kMaxUnits : 0); // NaN is 0
+    }
     constexpr explicit Money(std::int64_t units) : m_units(units) {}
-    explicit Money(double units) : m_units(static_cast<std::int64_t>(units)) {}
     std::int64_t m_units = 0;
 };
 
@@ -71,31 +83,29 @@ inline double intFloor(double v) {
 }
 
 // Contributions: Int(0.5 + 100·v)/100.
-inline Money roundHalfUpCent(double v) {
-    return Money::fromCents(
-        static_cast<std::int64_t>(Money::saturate(std::floor(0.5 + 100.0 * v) * 100) / 100));
+constexpr Money roundHalfUpCent(double v) {
+    return Money::fromCents(Money::flooredUnits(0.5 + 100.0 * v));
 }
 
 // Monthly taxes: Int(100·v)/100.
-inline Money truncateCent(double v) {
-    return Money::fromCents(
-        static_cast<std::int64_t>(Money::saturate(std::floor(100.0 * v) * 100) / 100));
+constexpr Money truncateCent(double v) {
+    return Money::fromCents(Money::flooredUnits(100.0 * v));
 }
 
 // Amounts converted between DM and EUR and others "rounded to two decimals": half away from zero.
-inline Money roundTwoDecimals(double v) {
-    return Money::fromCents(
-        static_cast<std::int64_t>(Money::saturate(std::round(100.0 * v) * 100) / 100));
+constexpr Money roundTwoDecimals(double v) {
+    return Money::fromCents(Money::roundedUnits(100.0 * v));
 }
-inline double roundTwoDecimalsValue(double v) {
-    return std::round(100.0 * v) / 100.0;
+constexpr double roundTwoDecimalsValue(double v) {
+    return static_cast<double>(Money::roundedUnits(100.0 * v)) / 100.0;
 }
 
 // A Single input (a rate or an amount held as a 32-bit float) as the four-decimal value it
 // stands for, the way it enters arithmetic with four-decimal amounts: 13.7f is 13.7, not
 // 13.69999981, so a contribution on an exact half cent rounds as it does on paper.
-inline double cur(float v) {
-    return std::round(static_cast<double>(v) * 10000) / 10000;
+constexpr double cur(float v) {
+    return static_cast<double>(Money::roundedUnits(static_cast<double>(v) * Money::kScale)) /
+           Money::kScale;
 }
 
 // Annual taxes: whole DM or EUR.

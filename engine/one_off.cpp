@@ -10,7 +10,7 @@
 namespace engine {
 
 double AnnualTax(double x, int taxClass, bool specialTable, CalcYear year, bool reliefOff) {
-    const YearAllowances a = YearAllowances::of(year);
+    const YearAllowances& a = YearAllowances::of(year);
     const double step = a.tableStep;
     double w = step * std::floor(x / step);
     if (year.year() <= 2000) {

@@ -25,7 +25,7 @@ struct Run {
     const YearParameters& yp;
     CalcResult r{};
     CalcYear year;
-    YearAllowances a;
+    const YearAllowances& a;
     ClassValues cv;
     int f = 1;
 

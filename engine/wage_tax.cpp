@@ -10,7 +10,7 @@
 namespace engine {
 
 double Vorsorgepauschale(int f, double wage, bool special, CalcYear year) {
-    const VorsorgeParameters p = VorsorgeParameters::of(year);
+    const VorsorgeParameters& p = VorsorgeParameters::of(year);
     double v = 0;
     if (special) {
         v = std::min(p.share * wage, f * p.specialMaximum);
@@ -29,7 +29,7 @@ double Vorsorgepauschale(int f, double wage, bool special, CalcYear year) {
 }
 
 double PensionAllowanceMonthly(CalcYear year, bool age64, double pensionIncome, double pay) {
-    const YearAllowances a = YearAllowances::of(year);
+    const YearAllowances& a = YearAllowances::of(year);
     double vf = 0;
     double ae = 0;
     if (pensionIncome != 0) {
@@ -77,7 +77,7 @@ ClassValues ClassValues::of(int taxClass, bool constantRateMode, CalcYear year) 
     if (constantRateMode) {
         return v;
     }
-    const YearAllowances a = YearAllowances::of(year);
+    const YearAllowances& a = YearAllowances::of(year);
     switch (taxClass) {
     case 1:
     case 2:

@@ -1,5 +1,7 @@
 #include "engine/year_tables.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -139,8 +141,9 @@ float YearTables::marginalLimitFor(bool knappschaft, bool east, CalcYear y, int 
     return marginalLimit[knappschaft ? 1 : 0][east ? 1 : 0][static_cast<std::size_t>(y.index())];
 }
 
-YearAllowances YearAllowances::of(CalcYear y) {
-    const int year = y.year();
+namespace {
+
+YearAllowances allowancesOf(int year) {
     YearAllowances a{};
     if (year <= 2001) {
         a = {54, 2000, 108, 5616, 500, 310, 300, 300, 13, 0, 0, 0};
@@ -175,8 +178,24 @@ YearAllowances YearAllowances::of(CalcYear y) {
     return a;
 }
 
-VorsorgeParameters VorsorgeParameters::of(CalcYear y) {
-    const int year = y.year();
+} // namespace
+
+const YearAllowances& YearAllowances::of(CalcYear y) {
+    // Looked up many times per recalculation, so built once.
+    static const auto table = [] {
+        std::array<YearAllowances, CalcYear::kTableSize> t{};
+        for (int i = 0; i < CalcYear::kTableSize; ++i) {
+            t[static_cast<std::size_t>(i)] = allowancesOf(1991 + i);
+        }
+        return t;
+    }();
+    const int i = std::clamp(y.index(), 0, CalcYear::kTableSize - 1);
+    return table[static_cast<std::size_t>(i)];
+}
+
+namespace {
+
+VorsorgeParameters vorsorgeOf(int year) {
     if (year <= 1992) {
         return {0.18, 4000, 0.12, 2340, 1170, 2000, 54};
     }
@@ -190,6 +209,19 @@ VorsorgeParameters VorsorgeParameters::of(CalcYear y) {
         return {0.20, 3068, 0.16, 1334, 667, 1134, 36};
     }
     return {0.20, 3068, 0.16, 1334, 667, 1134, 1};
+}
+
+} // namespace
+
+const VorsorgeParameters& VorsorgeParameters::of(CalcYear y) {
+    static const auto table = [] {
+        std::array<VorsorgeParameters, CalcYear::kTableSize> t{};
+        for (int i = 0; i < CalcYear::kTableSize; ++i) {
+            t[static_cast<std::size_t>(i)] = vorsorgeOf(1991 + i);
+        }
+        return t;
+    }();
+    return table[static_cast<std::size_t>(std::clamp(y.index(), 0, CalcYear::kTableSize - 1))];
 }
 
 double childBenefitFor(CalcYear y, int n) {

@@ -61,7 +61,7 @@ struct YearAllowances {
     double entryTaxRate;            // Eingangssteuersatz
     int soliExemptionLimit;         // annual tax (0: none / no Soli)
 
-    static YearAllowances of(CalcYear y);
+    static const YearAllowances& of(CalcYear y);
 };
 
 // Vorsorgepauschale parameters, annual, per single allowance.
@@ -74,7 +74,7 @@ struct VorsorgeParameters {
     double specialMaximum;
     int roundTo; // 54, 36 or 1 (whole euro, truncated)
 
-    static VorsorgeParameters of(CalcYear y);
+    static const VorsorgeParameters& of(CalcYear y);
 };
 
 // Kindergeld per month for the n-th child (n from 1; the fourth amount for every further child).

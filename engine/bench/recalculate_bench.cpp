@@ -1,0 +1,50 @@
+// Speed of the whole recalculation: a 2004 class I case with church tax, and the same with a
+// one-off payment by the exact method.
+
+#include "engine/engine.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace engine;
+
+Case churchCase() {
+    StartValues s;
+    s.newCase.taxClass = 1;
+    s.newCase.churchLiable = true;
+    s.newCase.stateIndex = 7;
+    Case c(s, 6);
+    c.setGross(Money::whole(3000));
+    c.recalculate();
+    return c;
+}
+
+void run(benchmark::State& state, Case c) {
+    IncomeProfile& p = c.profile();
+    const YearParameters& params = c.params();
+    std::int64_t cents = 250000;
+    for (auto _ : state) {
+        // A different gross each time, as a dragged scroll bar gives it.
+        cents = cents >= 450000 ? 250000 : cents + 1337;
+        p.GrossMonthly = Money::fromCents(cents);
+        CalcResult r = Recalculate(p, params);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void BM_Recalculate2004ClassOneChurch(benchmark::State& state) {
+    run(state, churchCase());
+}
+BENCHMARK(BM_Recalculate2004ClassOneChurch);
+
+void BM_Recalculate2004OneOffExact(benchmark::State& state) {
+    Case c = churchCase();
+    c.setOneOffMethod(1);
+    c.fillExactMethodDefaults();
+    c.setOneOffPayment(2500);
+    run(state, c);
+}
+BENCHMARK(BM_Recalculate2004OneOffExact);
+
+} // namespace
