@@ -593,7 +593,7 @@ void lazSaving(Run& w) {
 }
 
 // Stage 16: employer contributions, levies and flat taxes.
-void employerSide(Run& w, const OneOffEmployer& oneOff) {
+void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
     const IncomeProfile& p = w.p;
     CalcResult& r = w.r;
     const double base = w.svBase;
@@ -817,7 +817,7 @@ CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params) {
     lazSaving(w);
     const OneOffEmployer oneOff = oneOffContributions(w);
     payout(w);
-    employerSide(w, oneOff);
+    EmployerSide(w, oneOff);
     employerCost(w);
     return w.r;
 }

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake pkg-config git clang-format
-          libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
+          qt6-base-dev qt6-base-dev-tools libgl-dev)
 
 install_missing() {
     local missing=()
