@@ -2,6 +2,8 @@
 // The calculation year as the code the tables are indexed by: year − 1900 (92 … 105),
 // table index code − 91 (0 = 1991 … 14 = 2005).
 
+#include <compare>
+
 namespace engine {
 
 struct CalcYear {

@@ -28,6 +28,11 @@ public:
     // Whole cents, truncated toward zero; for texts and file fields.
     constexpr std::int64_t cents() const { return m_units / 100; }
 
+    // The amount as a text with two decimals (or none) shows it: the four-decimal count rounded
+    // half away from zero to whole cents (or units), exactly, without a detour through double.
+    constexpr Money roundedToCents() const { return roundedTo(100); }
+    constexpr Money roundedToWhole() const { return roundedTo(kScale); }
+
     constexpr Money operator-() const { return Money(-m_units); }
     constexpr Money& operator+=(Money o) {
         m_units += o.m_units;
@@ -62,6 +67,11 @@ public:
     }
 
 private:
+    constexpr Money roundedTo(std::int64_t step) const {
+        const std::int64_t half = step / 2;
+        const std::int64_t shifted = m_units >= 0 ? m_units + half : m_units - half;
+        return Money(shifted / step * step);
+    }
     static constexpr double kMaxDouble = static_cast<double>(kMaxUnits);
     static constexpr std::int64_t saturated(double units) {
         return units > 0 ? kMaxUnits : (units < 0 ? -kMaxUnits : 0); // NaN is 0

@@ -1,0 +1,58 @@
+#include "common/euro_display.h"
+
+#include "common/amount_text.h"
+
+#include <optional>
+
+namespace common {
+
+namespace {
+
+constexpr std::size_t kFirstEinmal = static_cast<std::size_t>(AmountPanel::Einmal0);
+constexpr std::size_t kVl = static_cast<std::size_t>(AmountPanel::VL);
+
+std::optional<std::string> convertedStandard(std::string_view dmNumber,
+                                             const NumberFormat& format) {
+    const std::optional<engine::Money> dm = parseAmountText(dmNumber, format);
+    if (!dm) {
+        return std::nullopt;
+    }
+    return standardText(dmToEurForDisplay(*dm), format);
+}
+
+} // namespace
+
+engine::Money dmToEurForDisplay(engine::Money dm) {
+    return engine::roundTwoDecimals(dm.toDouble() / static_cast<double>(EurFactor));
+}
+
+AmountPanelTexts euroDisplayTexts(const AmountPanelTexts& dmTexts, engine::Money vlEmployerShare,
+                                  bool eurInsteadOfSymbol, const NumberFormat& format) {
+    AmountPanelTexts texts = dmTexts;
+    const std::string_view unit = eurSuffix(eurInsteadOfSymbol);
+
+    for (std::size_t i = 0; i < kFirstEinmal; ++i) {
+        if (auto eur = convertedStandard(withoutLastCharacters(dmTexts[i], 3), format)) {
+            texts[i] = *eur + std::string(unit);
+        }
+    }
+    if (auto eur = convertedStandard(withoutLastCharacters(dmTexts[kFirstEinmal], 2), format)) {
+        texts[kFirstEinmal] = *eur + " +";
+    }
+    for (std::size_t i = kFirstEinmal + 1; i < kVl; ++i) {
+        if (auto eur = convertedStandard(dmTexts[i], format)) {
+            texts[i] = *eur;
+        }
+    }
+    const std::string& vl = dmTexts[kVl];
+    if (!vl.empty() && vl.back() == '+') {
+        if (auto eur = convertedStandard(withoutLastCharacters(vl, 1), format)) {
+            texts[kVl] = *eur + "+";
+        }
+    } else {
+        texts[kVl] = "(" + standardText(dmToEurForDisplay(vlEmployerShare), format) + ")";
+    }
+    return texts;
+}
+
+} // namespace common
