@@ -1,0 +1,25 @@
+#pragma once
+// The German messages of the case operations: what the calculator (and the command line)
+// says when an operation of engine::Case returns a notice or refuses an input.
+
+#include "common/message.h"
+#include "common/number_format.h"
+#include "engine/case.h"
+
+#include <optional>
+
+namespace common {
+
+// The message of a notice of the case in its current period; empty for Notice::None.
+std::optional<Message> noticeMessage(engine::Notice notice, const engine::Case& c,
+                                     const NumberFormat& format, bool eurInsteadOfSymbol);
+
+// The options window's refusal of a combination of marginal-employment choices.
+std::optional<Message> marginalOptionsMessage(engine::MarginalOptionsError error,
+                                              const engine::Case& c);
+
+// Closing the settings dialog with a one-off payment small enough to belong into the gross.
+Message oneOffBelowMinimumMessage(double limit, const engine::Case& c, const NumberFormat& format,
+                                  bool eurInsteadOfSymbol);
+
+} // namespace common
