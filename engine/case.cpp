@@ -80,6 +80,11 @@ void Case::recalculate() {
 }
 
 void Case::setGrossFromBars(int whole, int cents) {
+    placeOnBars(whole, cents);
+    recalculate();
+}
+
+void Case::placeOnBars(int whole, int cents) {
     m_barWhole = std::clamp(whole, 0, 30000);
     m_barCents = std::clamp(cents, 0, 100);
     m_profile.DirectGrossInput =
@@ -87,13 +92,18 @@ void Case::setGrossFromBars(int whole, int cents) {
 }
 
 void Case::setGross(Money gross) {
+    placeGross(gross);
+    recalculate();
+}
+
+void Case::placeGross(Money gross) {
     gross = max(gross, Money());
     if (gross > kMaxBarGross) {
         m_profile.DirectGrossInput = gross;
         return;
     }
     const std::int64_t cents = gross.cents();
-    setGrossFromBars(static_cast<int>(cents / 100), static_cast<int>(cents % 100));
+    placeOnBars(static_cast<int>(cents / 100), static_cast<int>(cents % 100));
 }
 
 void Case::convertCurrency(bool towardsEur, Notice& notice) {
@@ -130,7 +140,7 @@ void Case::convertCurrency(bool towardsEur, Notice& notice) {
         return;
     }
     p.DirectGrossInput = Money();
-    setGross(newGross);
+    placeGross(newGross);
 }
 
 Notice Case::selectYear(CalcYear year, bool convertCurrencyOnChange, bool warningsOff) {

@@ -1,7 +1,7 @@
 #pragma once
 // engine::Case: the current calculation case as a value — profile, current year values and the
 // last result — with every operation a control of the calculator triggers that needs no widget.
-// Operations change the inputs only; recalculate() produces the new result.
+// Each operation ends with a recalculation; after raw changes of profile() call recalculate().
 
 #include "engine/calc_result.h"
 #include "engine/income_profile.h"
@@ -97,6 +97,8 @@ public:
     bool refusesOneOff() const;
 
 private:
+    void placeGross(Money gross);
+    void placeOnBars(int whole, int cents);
     void yearRoutine();
     void applyMonthValues();
     void applyStateDefaults();

@@ -11,9 +11,10 @@ namespace engine {
 class Money {
 public:
     static constexpr std::int64_t kScale = 10000; // ten-thousandths per unit
-    // Beyond this the amount is not a payroll amount any more; conversions saturate here so
-    // that no input can overflow the 64-bit count.
-    static constexpr std::int64_t kMaxUnits = 900'000'000'000'000'000LL;
+    // Beyond this (100 billion) the amount is not a payroll amount any more; conversions
+    // saturate here, so that even sums of thousands of saturated amounts, and a saturated count
+    // of cents taken as units, stay far inside the 64-bit count.
+    static constexpr std::int64_t kMaxUnits = 1'000'000'000'000'000LL;
 
     constexpr Money() = default;
     static constexpr Money fromUnits(std::int64_t units) { return Money(units); }

@@ -1,0 +1,88 @@
+#include "cli/command_line.h"
+
+#include "cli/batch_runner.h"
+#include "cli/case_session.h"
+#include "cli/load_start_values.h"
+#include "cli/option_table.h"
+#include "cli/output_writer.h"
+
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace cli {
+
+int runCommandLine(std::span<const std::string> args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+    bool json = false;
+    bool batch = false;
+    bool help = false;
+    bool version = false;
+    std::vector<std::string> words;
+    for (const std::string& arg : args) {
+        // The program options stand alone; an option value never starts with "--", so none
+        // of these can be one.
+        if (arg == "--json") {
+            json = true;
+        } else if (arg == "--batch") {
+            batch = true;
+        } else if (arg == "--help") {
+            help = true;
+        } else if (arg == "--version") {
+            version = true;
+        } else {
+            words.push_back(arg);
+        }
+    }
+    if (help) {
+        writeHelp(out);
+        return out ? 0 : 1;
+    }
+    if (version) {
+        out << "gehaltor-cli " GEHALTOR_VERSION "\n";
+        return out ? 0 : 1;
+    }
+
+    const auto start = loadStartValues();
+    if (const auto* failure = std::get_if<common::Message>(&start)) {
+        err << "gehaltor-cli: " << failure->title << '\n';
+        for (const std::string& line : failure->lines) {
+            err << line << '\n';
+        }
+        return 2;
+    }
+    const engine::Case prototype(std::get<engine::StartValues>(start));
+    if (batch) {
+        if (!words.empty()) {
+            err << "gehaltor-cli: --batch liest die Fälle von der Standardeingabe, unerwartet: "
+                << words.front() << '\n';
+            return 2;
+        }
+        BatchRunner runner(prototype, json);
+        return runner.run(in, out, err);
+    }
+
+    CaseSession session(prototype);
+    if (const std::optional<InputError> bad = session.apply(words)) {
+        err << "gehaltor-cli: " << bad->message << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
+        return 2;
+    }
+    OutputWriter writer;
+    const engine::Case& c = session.calc();
+    if (json) {
+        writer.json(c.profile(), c.result(), session.notices(), 0);
+    } else {
+        writer.resultLines(c.result());
+        for (const CaseNotice notice : session.notices()) {
+            err << "gehaltor-cli: Hinweis: " << noticeText(notice) << '\n';
+        }
+    }
+    if (!writer.flushTo(out) || !out.flush()) {
+        err << "gehaltor-cli: Ausgabe kann nicht geschrieben werden\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace cli

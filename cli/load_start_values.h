@@ -1,0 +1,15 @@
+#pragma once
+// Where gehaltor-cli gets the start values of a new case from: GEHALTOR.INI in the program
+// home, read exactly as the calculator reads it, so the command line's new case is its new case.
+
+#include "common/message.h"
+#include "engine/start_values.h"
+
+#include <variant>
+
+namespace cli {
+
+// The start values, or the message with which the calculator would stop on this file.
+std::variant<engine::StartValues, common::Message> loadStartValues();
+
+} // namespace cli

@@ -1,0 +1,470 @@
+#include "cli/option_table.h"
+
+#include "cli/case_session.h"
+
+#include "engine/recalculate.h"
+#include "engine/surcharges.h"
+
+#include <array>
+#include <charconv>
+#include <ostream>
+
+namespace cli {
+
+namespace {
+
+using engine::Branch;
+using engine::CalcYear;
+using engine::Money;
+
+constexpr std::string_view kOk;
+
+// A whole number in [low, high] that makes up all of text.
+bool readWhole(std::string_view text, int low, int high, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty() && value >= low && value <= high;
+}
+
+constexpr Branch kBranches[] = {Branch::Kv, Branch::Pv, Branch::Rv, Branch::Av};
+
+std::string_view chooseState(CaseSession& s, const OptionValue& v) {
+    constexpr std::string_view kWrong = "erwartet east:0–5 oder west:0–10";
+    const std::size_t colon = v.text.find(':');
+    if (colon == std::string_view::npos) {
+        return kWrong;
+    }
+    const std::string_view part = v.text.substr(0, colon);
+    if (part != "east" && part != "west") {
+        return kWrong;
+    }
+    const bool east = part == "east";
+    int index = 0;
+    const int count = east ? engine::kEastStateCount : engine::kWestStateCount;
+    if (!readWhole(v.text.substr(colon + 1), 0, count - 1, index)) {
+        return kWrong;
+    }
+    engine::Case& c = s.calc();
+    if (c.profile().EastStates != east) {
+        c.setEastStates(east);
+    }
+    c.chooseState(index);
+    return kOk;
+}
+
+std::string_view setGrossBars(CaseSession& s, const OptionValue& v) {
+    const std::size_t colon = v.text.find(':');
+    int whole = 0;
+    int cents = 0;
+    if (colon == std::string_view::npos || !readWhole(v.text.substr(0, colon), 0, 30000, whole) ||
+        !readWhole(v.text.substr(colon + 1), 0, 99, cents)) {
+        return "erwartet GANZ:HUNDERTSTEL mit 0–30000 und 0–99";
+    }
+    s.calc().setGrossFromBars(whole, cents);
+    s.calc().recalculate(); // moving a scroll bar runs the calculation
+    return kOk;
+}
+
+std::string_view setMarginalOptions(CaseSession& s, const OptionValue& v) {
+    constexpr std::string_view kWrong =
+        "erwartet rules=0|1, sliding-zone=0|1, rv-top-up=0|1, sv=0–5, tax=0–2 durch Kommas "
+        "getrennt";
+    engine::Case& c = s.calc();
+    const engine::IncomeProfile& p = c.profile();
+    engine::MarginalOptions o{p.MarginalRulesApply, p.SlidingZoneOn, p.MarginalRvTopUp,
+                              p.MarginalSvVariant, p.MarginalTaxOption};
+    std::string_view rest = v.text;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        const std::size_t equals = item.find('=');
+        if (equals == std::string_view::npos) {
+            return kWrong;
+        }
+        const std::string_view key = item.substr(0, equals);
+        const std::string_view value = item.substr(equals + 1);
+        int n = 0;
+        if (key == "rules" && readWhole(value, 0, 1, n)) {
+            o.rulesApply = n == 1;
+        } else if (key == "sliding-zone" && readWhole(value, 0, 1, n)) {
+            o.slidingZoneOn = n == 1;
+        } else if (key == "rv-top-up" && readWhole(value, 0, 1, n)) {
+            o.rvTopUp = n == 1;
+        } else if (key == "sv" && readWhole(value, 0, 5, n)) {
+            o.svVariant = n;
+        } else if (key == "tax" && readWhole(value, 0, 2, n)) {
+            o.taxOption = n;
+        } else {
+            return kWrong;
+        }
+    }
+    const bool laterWording = engine::fromApril2003(p.Year, p.Month);
+    switch (c.setMarginalOptions(o)) {
+    case engine::MarginalOptionsError::None:
+        break;
+    case engine::MarginalOptionsError::LowEarnerWithTaxOption0:
+        s.notify(laterWording ? CaseNotice::MarginalLowEarnerFlatTax
+                              : CaseNotice::MarginalLowEarnerTaxFree);
+        break;
+    case engine::MarginalOptionsError::ExemptWithTaxOption0:
+        s.notify(laterWording ? CaseNotice::MarginalExemptFlatTax
+                              : CaseNotice::MarginalExemptTaxFree);
+        break;
+    }
+    return kOk;
+}
+
+std::string_view setOneOff(CaseSession& s, const OptionValue& v) {
+    engine::Case& c = s.calc();
+    s.notify(c.setOneOffPayment(static_cast<double>(v.cents) / 100));
+    if (c.oneOffBelowMinimum()) {
+        s.notify(c.profile().Year.isDm() ? CaseNotice::OneOffBelowMinimumDm
+                                         : CaseNotice::OneOffBelowMinimumEur);
+    }
+    return kOk;
+}
+
+std::string_view setChildren(CaseSession& s, const OptionValue& v) {
+    if (v.number * 2 != static_cast<double>(static_cast<int>(v.number * 2))) {
+        return "nur ganze und halbe Kinderfreibeträge";
+    }
+    s.calc().setChildAllowances(static_cast<float>(v.number));
+    return kOk;
+}
+
+void setArea(engine::Case& c, int area, int wanted, void (engine::Case::*toggle)()) {
+    if (area != wanted) {
+        (c.*toggle)();
+    }
+}
+
+using G = OptionGroup;
+using A = ArgKind;
+
+constexpr std::array kOptions{
+    Option{"json", G::Program, A::None, "", 0, 0,
+           "Ausgabe als JSON: ein Objekt mit profile, result und notices", nullptr},
+    Option{"batch", G::Program, A::None, "", 0, 0,
+           "Ein Fall je Zeile der Standardeingabe, eine Ausgabezeile je Fall", nullptr},
+    Option{"help", G::Program, A::None, "", 0, 0, "Diese Hilfe", nullptr},
+    Option{"version", G::Program, A::None, "", 0, 0, "Die Programmversion", nullptr},
+
+    Option{"year", G::MainWindow, A::Whole, "JAHR", 1992, 2005,
+           "Jahresknopf 1992–2005; beim DM/EUR-Wechsel mit Umrechnung, wenn an",
+           [](CaseSession& s, const OptionValue& v) {
+               s.notify(s.calc().selectYear(CalcYear::fromYear(static_cast<int>(v.number)),
+                                            s.convertCurrency, s.warningsOff));
+               return kOk;
+           }},
+    Option{"convert-currency", G::MainWindow, A::Switch, "", 0, 0,
+           "Menü „Anpassen bei DM/EUR-Wechsel“ (Vorgabe: an)",
+           [](CaseSession& s, const OptionValue& v) {
+               s.convertCurrency = v.on;
+               return kOk;
+           }},
+    Option{"warnings", G::MainWindow, A::Switch, "", 0, 0,
+           "--no-warnings: Menü „ohne Warnungen“ (keine Hinweise zu 2005 u. a.)",
+           [](CaseSession& s, const OptionValue& v) {
+               s.warningsOff = !v.on;
+               return kOk;
+           }},
+    Option{"month", G::MainWindow, A::Whole, "MONAT", 1, 12, "Monats-Schieber: Monat 1–12",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setMonth(static_cast<int>(v.number));
+               return kOk;
+           }},
+    Option{"class", G::MainWindow, A::Whole, "KLASSE", 1, 6, "Steuerklasse 1–6",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setTaxClass(static_cast<int>(v.number));
+               return kOk;
+           }},
+    Option{"children", G::MainWindow, A::Number, "ANZAHL", 0, 99.5,
+           "Kinderfreibeträge 0, 0.5, 1 … 99.5", setChildren},
+    Option{"gross", G::MainWindow, A::Amount, "BETRAG", 0, 99999.99,
+           "Brutto bis 99999.99 (bis 30000.99 Schieber, darüber Direkteingabe)",
+           [](CaseSession& s, const OptionValue& v) {
+               // The typed gross triggers a run in the calculator, as the other controls do
+               // inside their operations; the year change converts the calculated gross.
+               s.calc().setGross(Money::fromCents(v.cents));
+               s.calc().recalculate();
+               return kOk;
+           }},
+    Option{"gross-bars", G::MainWindow, A::Text, "GANZ:HUNDERTSTEL", 0, 0,
+           "Die Brutto-Schieber: 0–30000 Einheiten und 0–99 Hundertstel", setGrossBars},
+    Option{"kv", G::MainWindow, A::Number, "SATZ", 0, 30,
+           "KV-Regler: Beitragssatz der Krankenkasse in % (0–30)",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setHealthRate(static_cast<float>(v.number));
+               return kOk;
+           }},
+    Option{"table", G::MainWindow, A::Choice, "general|special", 0, 0,
+           "Tabelle „allgemeine“/„besondere“ (Linksklick: SV wieder an)",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().chooseTable(v.choice == 1, false);
+               return kOk;
+           }},
+    Option{"table-no-sv", G::MainWindow, A::Choice, "general|special", 0, 0,
+           "Rechtsklick auf die Tabelle: wählt sie, alle SV-Werte null",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().chooseTable(v.choice == 1, true);
+               return kOk;
+           }},
+    Option{"relief", G::MainWindow, A::Switch, "", 0, 0,
+           "Kästchen „Z-Tabelle“ der Jahre 1993–1995 (Vorgabe: angekreuzt)",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setLowIncomeRelief(v.on);
+               return kOk;
+           }},
+    Option{"child-allowance-box", G::MainWindow, A::Switch, "", 0, 0,
+           "Kästchen „Kindergeld“ (ab 1996); aus: Maßstabsteuer statt Lohnsteuer",
+           [](CaseSession& s, const OptionValue& v) {
+               s.notify(s.calc().setChildAllowanceBox(v.on, s.warningsOff));
+               return kOk;
+           }},
+    Option{"constant-rate-mode", G::MainWindow, A::Switch, "", 0, 0,
+           "Konstanter Steuersatz, zuerst der Anfangssteuersatz des Jahres",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setConstantRateMode(v.on);
+               return kOk;
+           }},
+    Option{"constant-rate", G::MainWindow, A::Number, "PROZENT", 0, 100,
+           "Anderer konstanter Steuersatz in % (0–100)",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setConstantRatePercent(v.number);
+               return kOk;
+           }},
+    Option{"soli", G::MainWindow, A::Switch, "", 0, 0,
+           "--no-soli: Kästchen „ohne Soli“ beim konstanten Steuersatz",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setNoSoli(!v.on);
+               return kOk;
+           }},
+    Option{"tax-card-allowance", G::MainWindow, A::Number, "BETRAG", -99999.99, 99999.99,
+           "Eingetragener Freibetrag im Monat; negativ: Hinzurechnungsbetrag",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setTaxCardAllowanceMonthly(v.number);
+               return kOk;
+           }},
+
+    Option{"knappschaft", G::SettingsDialog, A::Switch, "", 0, 0, "Knappschaftliche Versicherung",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setKnappschaft(v.on);
+               return kOk;
+           }},
+    Option{"holiday-compensation", G::SettingsDialog, A::Switch, "", 0, 0,
+           "Feiertagskompensation (das Land stellt sie ein; aus nur in Sachsen)",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setHolidayCompensation(v.on);
+               return kOk;
+           }},
+    Option{"state", G::SettingsDialog, A::Text, "TEIL:NR", 0, 0,
+           "Bundesland mit Vorgaben: east:0–5 oder west:0–10 (Listenplatz ab 0)", chooseState},
+    Option{"kv-area", G::SettingsDialog, A::Choice, "west|east", 0, 0,
+           "Bemessungsgrenzen KV/PV der Ländergruppe (Pendler)",
+           [](CaseSession& s, const OptionValue& v) {
+               setArea(s.calc(), s.calc().profile().KvArea, v.choice, &engine::Case::toggleKvArea);
+               return kOk;
+           }},
+    Option{"rv-area", G::SettingsDialog, A::Choice, "west|east", 0, 0,
+           "Bemessungsgrenzen RV/AV der Ländergruppe (Pendler)",
+           [](CaseSession& s, const OptionValue& v) {
+               setArea(s.calc(), s.calc().profile().RvArea, v.choice, &engine::Case::toggleRvArea);
+               return kOk;
+           }},
+    Option{"rate-off", G::SettingsDialog, A::Choice, "kv|pv|rv|av", 0, 0,
+           "Doppelklick auf den Satz: zeitweilig null",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().switchRate(kBranches[v.choice], false);
+               return kOk;
+           }},
+    Option{"rate-on", G::SettingsDialog, A::Choice, "kv|pv|rv|av", 0, 0,
+           "Doppelklick auf den Satz: wieder der Vorgabewert",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().switchRate(kBranches[v.choice], true);
+               return kOk;
+           }},
+    Option{"kv-rounding", G::SettingsDialog, A::Whole, "SCHEMA", 0, 3,
+           "Freiwillige/private KV: 0 individuell, 1–3 automatisch",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setKvRoundingScheme(static_cast<int>(v.number));
+               return kOk;
+           }},
+    Option{"marginal-options", G::SettingsDialog, A::Text, "LISTE", 0, 0,
+           "Geringfügigkeitsoptionen übernehmen, z. B. rules=1,sv=0,tax=0", setMarginalOptions},
+    Option{"age64", G::SettingsDialog, A::Switch, "", 0, 0,
+           "64. Lebensjahr im Vorjahr vollendet: RV und AV des Arbeitnehmers aus",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setAge64(v.on);
+               return kOk;
+           }},
+    Option{"short-term", G::SettingsDialog, A::Switch, "", 0, 0,
+           "Kurzfristige Beschäftigung mit 25 % pauschaler Lohnsteuer",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setShortTermEmployment(v.on);
+               return kOk;
+           }},
+    Option{"church", G::SettingsDialog, A::Choice, "8|9", 0, 0,
+           "Kirchensteuerpflichtig mit dem Hebesatz 8 oder 9 %",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setChurchLiable(true, v.choice == 0 ? 8.0f : 9.0f);
+               return kOk;
+           }},
+    Option{"no-church", G::SettingsDialog, A::None, "", 0, 0, "Nicht kirchensteuerpflichtig",
+           [](CaseSession& s, const OptionValue&) {
+               s.calc().setChurchLiable(false);
+               return kOk;
+           }},
+    Option{"auto-child-benefit", G::SettingsDialog, A::Switch, "", 0, 0,
+           "„Kindergeld als Nettobezug 3“",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setAutoChildBenefit(v.on);
+               return kOk;
+           }},
+    Option{"one-off", G::SettingsDialog, A::Amount, "BETRAG", 0, 99999.99,
+           "Einmalzahlung im Monat, im Brutto nicht enthalten", setOneOff},
+    Option{"one-off-method", G::SettingsDialog, A::Choice, "simple|exact", 0, 0,
+           "Berechnungsmethode der Einmalzahlung: „auto“ oder „genau“",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setOneOffMethod(v.choice);
+               return kOk;
+           }},
+    Option{"march-clause", G::SettingsDialog, A::Switch, "", 0, 0,
+           "Märzklausel (nur mit exact in den Monaten 1–3)",
+           [](CaseSession& s, const OptionValue& v) {
+               s.calc().setMarchClause(v.on);
+               return kOk;
+           }},
+    Option{"exact-defaults", G::SettingsDialog, A::None, "", 0, 0,
+           "Doppelklick auf „genau“: Vorgabewerte der genauen Methode",
+           [](CaseSession& s, const OptionValue&) {
+               s.calc().fillExactMethodDefaults();
+               return kOk;
+           }},
+};
+
+constexpr std::string_view groupTitle(OptionGroup group) {
+    switch (group) {
+    case OptionGroup::Program:
+        return "Programm";
+    case OptionGroup::MainWindow:
+        return "Hauptfenster und Menü";
+    case OptionGroup::SettingsDialog:
+        return "Einstellungen";
+    }
+    return {};
+}
+
+constexpr OptionGroup kGroups[] = {OptionGroup::Program, OptionGroup::MainWindow,
+                                   OptionGroup::SettingsDialog};
+
+// Text for roff: hyphens stay hyphens, backslashes are printed, a leading dot is text.
+void writeRoff(std::ostream& out, std::string_view text) {
+    if (!text.empty() && (text.front() == '.' || text.front() == '\'')) {
+        out << "\\&";
+    }
+    for (const char c : text) {
+        if (c == '-') {
+            out << "\\-";
+        } else if (c == '\\') {
+            out << "\\e";
+        } else {
+            out << c;
+        }
+    }
+}
+
+} // namespace
+
+std::span<const Option> options() {
+    return kOptions;
+}
+
+OptionMatch findOption(std::string_view name) {
+    for (const Option& o : kOptions) {
+        if (o.name == name) {
+            return {&o, true};
+        }
+    }
+    if (name.starts_with("no-")) {
+        name.remove_prefix(3);
+        for (const Option& o : kOptions) {
+            if (o.arg == ArgKind::Switch && o.name == name) {
+                return {&o, false};
+            }
+        }
+    }
+    return {};
+}
+
+std::string optionSynopsis(const Option& option) {
+    std::string s(option.arg == ArgKind::Switch ? "--[no-]" : "--");
+    s += option.name;
+    if (!option.valueName.empty()) {
+        s += ' ';
+        s += option.valueName;
+    }
+    return s;
+}
+
+void writeHelp(std::ostream& out) {
+    out << "Aufruf: gehaltor-cli [--json] AKTION... [Feld=Wert ...]\n"
+           "        gehaltor-cli --batch [--json] < faelle.txt\n"
+           "\n"
+           "Rechnet einen neuen Fall (Startwerte: 2004, Januar) mit den Aktionen und Feldern in\n"
+           "der geschriebenen Reihenfolge, jede wie ein Klick im Rechner, und gibt jedes Ergebnis\n"
+           "als Zeile „Name<TAB>Wert“ aus (Dezimalpunkt, Beträge mit 2 bis 4 Nachkommastellen).\n";
+    for (const OptionGroup group : kGroups) {
+        out << '\n' << groupTitle(group) << ":\n";
+        for (const Option& o : kOptions) {
+            if (o.group != group) {
+                continue;
+            }
+            const std::string s = optionSynopsis(o);
+            out << "  " << s;
+            constexpr std::size_t kColumn = 32;
+            if (s.size() + 2 < kColumn) {
+                out << std::string(kColumn - 2 - s.size(), ' ');
+            } else {
+                out << '\n' << std::string(kColumn, ' ');
+            }
+            out << o.help << '\n';
+        }
+    }
+    out << "\n"
+           "--marginal-options nimmt durch Kommas getrennt rules=0|1, sliding-zone=0|1,\n"
+           "rv-top-up=0|1, sv=0–5 und tax=0–2; was fehlt, behält seinen Wert.\n"
+           "\n"
+           "Feld=Wert setzt ein Feld des Einkommensprofils unmittelbar, z. B. NetAdjustment1=-50,\n"
+           "Deduction2=2, MarginalRulesApply=1, Comment=\"Text\" (Namen wie im Profil).\n"
+           "\n"
+           "Exit-Status: 0 gerechnet, 2 fehlerhafte Eingabe, 1 im Stapel: eine Zeile fehlerhaft.\n"
+           "Ausführlich: man gehaltor-cli\n";
+}
+
+void writeManOptions(std::ostream& out) {
+    for (const OptionGroup group : kGroups) {
+        out << ".SS " << groupTitle(group) << '\n';
+        for (const Option& o : kOptions) {
+            if (o.group != group) {
+                continue;
+            }
+            // The option in bold, its value as a placeholder in italics.
+            out << ".TP\n";
+            if (o.valueName.empty()) {
+                out << ".B ";
+                writeRoff(out, optionSynopsis(o));
+            } else {
+                out << ".BI \"";
+                writeRoff(out, "--" + std::string(o.name) + " ");
+                out << "\" ";
+                writeRoff(out, o.valueName);
+            }
+            out << '\n';
+            writeRoff(out, o.help);
+            out << '\n';
+        }
+    }
+}
+
+} // namespace cli

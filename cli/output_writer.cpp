@@ -1,0 +1,247 @@
+#include "cli/output_writer.h"
+
+#include "cli/number_text.h"
+#include "cli/result_fields.h"
+#include "cli/utf8_text.h"
+
+#include "profiles/profile_fields.h"
+
+#include <cmath>
+#include <ostream>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+// The key texts of the JSON objects with the separator before them ({"Name": for the first
+// field, ,"Name": for the others), made once so that a field costs one append. Field names are
+// plain ASCII identifiers and need no escaping.
+struct JsonKeys {
+    std::vector<std::string> profile;
+    std::vector<std::string> result;
+
+    static std::vector<std::string> of(auto fields) {
+        std::vector<std::string> keys;
+        for (const auto& f : fields) {
+            keys.push_back((keys.empty() ? "{\"" : ",\"") + std::string(f.name) + "\":");
+        }
+        return keys;
+    }
+    static const JsonKeys& get() {
+        static const JsonKeys keys{of(profiles::profileFields()), of(resultFields())};
+        return keys;
+    }
+};
+
+} // namespace
+
+void OutputWriter::money(engine::Money amount) {
+    char buffer[kNumberTextSize];
+    m_out.append(buffer, writeMoney(buffer, amount));
+}
+
+void OutputWriter::floatNumber(float value, bool json) {
+    if (json && !std::isfinite(value)) {
+        m_out += "null"; // JSON has no NaN nor infinity
+        return;
+    }
+    char buffer[kNumberTextSize];
+    m_out.append(buffer, writeFloat(buffer, value));
+}
+
+void OutputWriter::doubleNumber(double value, bool json) {
+    if (json && !std::isfinite(value)) {
+        m_out += "null";
+        return;
+    }
+    char buffer[kNumberTextSize];
+    m_out.append(buffer, writeDouble(buffer, value));
+}
+
+void OutputWriter::wholeNumber(long long value) {
+    char buffer[kNumberTextSize];
+    m_out.append(buffer, writeInt(buffer, value));
+}
+
+void OutputWriter::key(std::string_view name) {
+    m_out += '"';
+    m_out += name;
+    m_out += "\":";
+}
+
+void OutputWriter::jsonString(std::string_view text) {
+    m_out += '"';
+    std::size_t plain = 0; // start of the run of bytes copied as they are
+    std::size_t i = 0;
+    const auto flushPlain = [&] { m_out.append(text.substr(plain, i - plain)); };
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            const std::size_t n = utf8SequenceLength(text.substr(i));
+            if (n > 0) {
+                i += n;
+                continue;
+            }
+        }
+        flushPlain();
+        switch (c) {
+        case '"':
+            m_out += "\\\"";
+            break;
+        case '\\':
+            m_out += "\\\\";
+            break;
+        case '\n':
+            m_out += "\\n";
+            break;
+        case '\t':
+            m_out += "\\t";
+            break;
+        case '\r':
+            m_out += "\\r";
+            break;
+        case '\b':
+            m_out += "\\b";
+            break;
+        case '\f':
+            m_out += "\\f";
+            break;
+        default:
+            if (c < 0x20) {
+                const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+                m_out.append(escape, sizeof escape);
+            } else {
+                m_out += "\\ufffd"; // a byte that is no UTF-8: the replacement character
+            }
+            break;
+        }
+        plain = ++i;
+    }
+    flushPlain();
+    m_out += '"';
+}
+
+void OutputWriter::resultValue(const engine::CalcResult& result, std::size_t index, bool json) {
+    const ResultMember& member = resultFields()[index].member;
+    if (const auto* m = std::get_if<engine::Money engine::CalcResult::*>(&member)) {
+        money(result.**m);
+    } else if (const auto* d = std::get_if<double engine::CalcResult::*>(&member)) {
+        doubleNumber(result.**d, json);
+    } else {
+        const bool on = result.*std::get<bool engine::CalcResult::*>(member);
+        m_out += json ? (on ? "true" : "false") : (on ? "1" : "0");
+    }
+}
+
+void OutputWriter::resultLines(const engine::CalcResult& result) {
+    const auto fields = resultFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        m_out += fields[i].name;
+        m_out += '\t';
+        resultValue(result, i, false);
+        m_out += '\n';
+    }
+}
+
+void OutputWriter::resultRow(const engine::CalcResult& result) {
+    const std::size_t count = resultFields().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            m_out += '\t';
+        }
+        resultValue(result, i, false);
+    }
+    m_out += '\n';
+}
+
+void OutputWriter::json(const engine::IncomeProfile& profile, const engine::CalcResult& result,
+                        std::span<const CaseNotice> notices, std::int64_t line) {
+    using engine::IncomeProfile;
+    m_out += '{';
+    if (line > 0) {
+        key("line");
+        wholeNumber(line);
+        m_out += ',';
+    }
+    key("profile");
+    const JsonKeys& keys = JsonKeys::get();
+    const auto profileFields = profiles::profileFields();
+    for (std::size_t i = 0; i < profileFields.size(); ++i) {
+        const profiles::ProfileField& f = profileFields[i];
+        m_out += keys.profile[i];
+        switch (f.kind()) {
+        case profiles::FieldKind::Money:
+            money(profile.*std::get<engine::Money IncomeProfile::*>(f.member));
+            break;
+        case profiles::FieldKind::Float:
+            floatNumber(profile.*std::get<float IncomeProfile::*>(f.member), true);
+            break;
+        case profiles::FieldKind::Double:
+            doubleNumber(profile.*std::get<double IncomeProfile::*>(f.member), true);
+            break;
+        case profiles::FieldKind::Int:
+            wholeNumber(profile.*std::get<int IncomeProfile::*>(f.member));
+            break;
+        case profiles::FieldKind::Bool:
+            m_out += profile.*std::get<bool IncomeProfile::*>(f.member) ? "true" : "false";
+            break;
+        case profiles::FieldKind::Text:
+            jsonString(profile.*std::get<std::string IncomeProfile::*>(f.member));
+            break;
+        case profiles::FieldKind::CalcYear:
+        case profiles::FieldKind::Deduction2Type:
+            wholeNumber(static_cast<long long>(f.number(profile)));
+            break;
+        }
+    }
+    m_out += "},";
+    key("result");
+    const auto fields = resultFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        m_out += keys.result[i];
+        resultValue(result, i, true);
+    }
+    m_out += "},";
+    key("notices");
+    m_out += '[';
+    for (std::size_t i = 0; i < notices.size(); ++i) {
+        if (i > 0) {
+            m_out += ',';
+        }
+        jsonString(noticeText(notices[i]));
+    }
+    m_out += "]}\n";
+}
+
+void OutputWriter::jsonError(std::int64_t line, std::string_view message) {
+    m_out += '{';
+    key("line");
+    wholeNumber(line);
+    m_out += ',';
+    key("error");
+    jsonString(message);
+    m_out += "}\n";
+}
+
+void OutputWriter::errorRow(std::string_view message) {
+    m_out += "Fehler\t";
+    for (const char c : message) {
+        m_out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+    }
+    m_out += '\n';
+}
+
+bool OutputWriter::flushTo(std::ostream& out) {
+    out.write(m_out.data(), static_cast<std::streamsize>(m_out.size()));
+    m_out.clear();
+    return static_cast<bool>(out);
+}
+
+} // namespace cli

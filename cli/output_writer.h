@@ -1,0 +1,51 @@
+#pragma once
+// OutputWriter: the texts gehaltor-cli prints — result lines, tab-separated rows and JSON
+// objects — built in one buffer that is kept from case to case, so that a batch allocates
+// nothing once the buffer has grown.
+
+#include "cli/case_notice.h"
+
+#include "engine/calc_result.h"
+#include "engine/income_profile.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+class OutputWriter {
+public:
+    // One line "Name<TAB>value" per result field.
+    void resultLines(const engine::CalcResult& result);
+    // The result values of one case in one line, separated by tabs, in the order of the lines.
+    void resultRow(const engine::CalcResult& result);
+    // One line {"line":N,"profile":{…},"result":{…},"notices":[…]}; "line" only for line > 0.
+    void json(const engine::IncomeProfile& profile, const engine::CalcResult& result,
+              std::span<const CaseNotice> notices, std::int64_t line);
+    // One line {"line":N,"error":"…"}.
+    void jsonError(std::int64_t line, std::string_view message);
+    // One line "Fehler<TAB>message" in place of a row; tabs and line breaks become blanks.
+    void errorRow(std::string_view message);
+
+    const std::string& text() const { return m_out; }
+    std::size_t size() const { return m_out.size(); }
+    // Writes what has been built and empties the buffer; false when the stream failed.
+    bool flushTo(std::ostream& out);
+    void clear() { m_out.clear(); }
+
+private:
+    void key(std::string_view name);
+    void jsonString(std::string_view text);
+    void money(engine::Money amount);
+    void floatNumber(float value, bool json);
+    void doubleNumber(double value, bool json);
+    void wholeNumber(long long value);
+    void resultValue(const engine::CalcResult& result, std::size_t index, bool json);
+
+    std::string m_out;
+};
+
+} // namespace cli
