@@ -587,7 +587,7 @@ void lazSaving(Run& w) {
     };
     w.r.LazSvSaving =
         diff(cur(p.KvCeiling), cur(p.KvRate)) +
-        diff(cur(w.yp.PvCeiling), cur(p.PvRate) - (p.CareSaxonyFactor - 1)) +
+        diff(cur(w.yp.PvCeiling), careRateEmployer(cur(p.PvRate), p.CareSaxonyFactor)) +
         diff(cur(p.RvCeiling), cur(p.RvRate)) + diff(cur(w.yp.AvCeiling), cur(p.AvRate)) +
         diff(cur(p.RvCeiling), 2 * p.Levy1Rate) + diff(cur(p.RvCeiling), 2 * p.Levy2Rate);
 }

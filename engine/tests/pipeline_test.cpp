@@ -225,3 +225,20 @@ TEST(Pipeline, StateChoiceAndCommuterAreas) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Pipeline, LazKontoSvSaving) {
+    Case c = test::caseFor(2004, 6, 3000.00);
+    const Money costBefore = c.result().EmployerCost;
+    c.profile().Deduction2 = Deduction2Type::LazKonto;
+    c.profile().NetAdjustment2 = -100;
+    c.recalculate();
+    // KV 7.00 + PV 0.85 + RV 9.75 + AV 3.25 on the base raised by the 100 converted.
+    EXPECT_EQ(c.result().LazSvSaving, Money::fromCents(2085));
+    EXPECT_EQ(c.result().EmployerCost, costBefore + Money::fromCents(2085));
+}
+
+} // namespace
+} // namespace engine
