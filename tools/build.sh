@@ -39,7 +39,7 @@ run)
     cmake --preset release >/dev/null
     cmake --build --preset release
     shift
-    exec ./build/release/cli/gehaltor-cli "${@:---help}"
+    exec ./build/release/app/gehaltor "$@"
     ;;
 test)
     install_missing

@@ -1,0 +1,56 @@
+#include "app/external_programs.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace app {
+
+QStringList desktopCalculators() {
+    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+            QStringLiteral("galculator"), QStringLiteral("qalculate-gtk")};
+}
+
+bool startDesktopCalculator() {
+    for (const QString& name : desktopCalculators()) {
+        const QString path = QStandardPaths::findExecutable(name);
+        if (!path.isEmpty() && QProcess::startDetached(path, {})) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool startStartSettingsEditor(const QString& programFolder) {
+    const QString path = QDir(programFolder).filePath(QStringLiteral("gehaltix"));
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isExecutable()) {
+        return false;
+    }
+    return QProcess::startDetached(path, {}, programFolder);
+}
+
+QString readmePath(const QString& programFolder, const QString& programHome) {
+    for (const QString& folder : {programFolder, programHome}) {
+        const QString path = QDir(folder).filePath(QStringLiteral("LIESMICH.TXT"));
+        if (QFileInfo(path).isFile()) {
+            return path;
+        }
+    }
+    return {};
+}
+
+void openDocument(const QString& path) {
+    if (!path.isEmpty()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+}
+
+void openAddress(const QString& address) {
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+} // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// Programs and documents the calculator hands to the desktop: the desktop calculator, the
+// start-settings editor gehaltix, LIESMICH.TXT and web addresses. Failures are ignored, as the
+// calculator always did.
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+// The calculators tried, in this order.
+QStringList desktopCalculators();
+
+// Starts the first calculator found; false when none could be started.
+bool startDesktopCalculator();
+
+// Starts gehaltix from the program's folder; false while it is not there.
+bool startStartSettingsEditor(const QString& programFolder);
+
+// LIESMICH.TXT in the program's folder, else in the program home; empty when there is none.
+QString readmePath(const QString& programFolder, const QString& programHome);
+
+void openDocument(const QString& path);
+void openAddress(const QString& address);
+
+} // namespace app

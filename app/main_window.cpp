@@ -1,0 +1,437 @@
+#include "app/main_window.h"
+
+#include "app/calculation_commands.h"
+#include "app/clipboard_commands.h"
+#include "app/file_commands.h"
+#include "app/help_commands.h"
+#include "app/help_window.h"
+#include "app/info_dialog.h"
+#include "app/link_commands.h"
+#include "app/main_click_panels.h"
+#include "app/main_commands.h"
+#include "app/panel_messages.h"
+#include "app/product_info.h"
+#include "app/program_icon.h"
+#include "app/settings_commands.h"
+#include "app/shared/amount_input.h"
+#include "app/shared/qt_text.h"
+#include "app/toolbar_panels.h"
+#include "app/tooltip_panels.h"
+#include "app/view_commands.h"
+#include "common/amount_text.h"
+
+#include <QSignalBlocker>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QStatusTipEvent>
+
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+// The client area of the old form: 9570 × 6630 twips at 15 twips per pixel, with the toolbar
+// strip (390 twips) on top and the explanation line (405 twips) at the bottom.
+constexpr int kWidth = 638;
+constexpr int kHeight = 442;
+constexpr int kToolbarHeight = 26;
+constexpr int kStatusHeight = 27;
+constexpr int kCommentTop = 342;
+constexpr int kCommentHeight = 47;
+
+} // namespace
+
+MainWindow::MainWindow(CaseModel& model, Prompts& prompts, AppSettings settings, QWidget* parent)
+    : QMainWindow(parent), m_model(model), m_prompts(prompts), m_settings(std::move(settings)) {
+    m_explanationLineShown = m_settings.start.explanationLineVisible;
+    m_toolbarShown = m_settings.start.toolbarVisible;
+    m_tooltipsOn = m_settings.start.tooltipsOn;
+    m_eurInsteadOfSymbol = m_settings.switches.eurInsteadOfSymbol;
+    m_adjustOnCurrencyChange = m_settings.switches.adjustOnCurrencyChange;
+    m_hideEmployerEffect = m_settings.switches.hideEmployerEffect;
+    m_prompts.setWarningsOff(m_settings.switches.warningsOff);
+    buildWindow();
+    wireInputs();
+    wireCommands();
+    layoutHeights();
+    refresh();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildWindow() {
+    setObjectName(QStringLiteral("Lohn"));
+    setWindowIcon(programIcon());
+    // A fixed border without the maximise button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(7.5);
+    font.setBold(true);
+    setFont(font);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Hauptfeld"));
+    central->setFixedSize(kWidth, kHeight);
+    setCentralWidget(central);
+    m_toolbar = new ToolbarPanels(central);
+    m_workArea = new QWidget(central);
+    m_workArea->setObjectName(QStringLiteral("Bild1"));
+    m_panels = std::make_unique<MainPanels>(m_workArea);
+    m_display = std::make_unique<MainDisplayPanels>(*m_panels);
+    m_panels->icon->setPixmap(programIcon().pixmap(32, 32));
+    m_status = new QLabel(central);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_status->setWordWrap(true);
+    m_status->setStatusTip(QStringLiteral("Doppelklicken zum Abschalten der Erläuterungszeile"));
+    setTag(m_status, QStringLiteral("DBTTip:Bitte auch diese Hinweise beachten, die bei Bewegung "
+                                    "der Maus über einzelnen Bereichen erscheinen!"));
+    m_clicks = new MainClickPanels(*this, *m_panels, m_status);
+
+    m_commands = new MainCommands(this);
+    m_commands->addMenu(FileCommands::menu());
+    m_commands->addMenu(SettingsCommands::menu());
+    m_commands->addMenu(CalculationCommands::menu());
+    m_commands->addMenu(ClipboardCommands::menu());
+    m_commands->addMenu(LinkCommands::menu());
+    m_commands->addMenu(ViewCommands::menu());
+    m_commands->addMenu(HelpCommands::menu());
+    // The window takes these keys before its controls; the menu items only show them.
+    const std::pair<const char*, const char*> vwlKeys[] = {{"Ctrl+Shift+U", "actVwlUKasse"},
+                                                           {"Ctrl+Shift+K", "actVwlPensionskasse"},
+                                                           {"Ctrl+Shift+F", "actVwlPensionsfonds"}};
+    for (const auto& [keys, id] : vwlKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, id = QString::fromLatin1(id)] { m_commands->run(id); });
+    }
+}
+
+void MainWindow::wireCommands() {
+    FileCommands::connect(*this);
+    SettingsCommands::connect(*this);
+    CalculationCommands::connect(*this);
+    ViewCommands::connect(*this);
+    HelpCommands::connect(*this);
+
+    const auto setChecked = [this](const char* id, bool on) {
+        m_commands->action(QString::fromLatin1(id))->setChecked(on);
+    };
+    setChecked("actErlaeuterungszeile", m_explanationLineShown);
+    setChecked("actSymbolleiste", m_toolbarShown);
+    setChecked("actToolTips", m_tooltipsOn);
+    setChecked("actEurStattSymbol", m_eurInsteadOfSymbol);
+    setChecked("actAnpassenWechsel", m_adjustOnCurrencyChange);
+    setChecked("actOhneWarnungen", m_prompts.warningsOff());
+    setChecked("actAgEffekt", m_hideEmployerEffect);
+    // The LAZ comparisons start hidden and stay hidden; their switch is not offered.
+    setChecked("actLazAusblenden", true);
+    m_commands->setLazHidden(m_hideLazComparison);
+
+    connect(m_commands, &MainCommands::statesChanged, this, &MainWindow::updateToolbar);
+    connect(m_toolbar, &ToolbarPanels::buttonPressed, this, &MainWindow::toolbarPressed);
+    connect(m_toolbar, &ToolbarPanels::doubleClicked, this, [this] {
+        m_commands->run(QStringLiteral("actSymbolleiste"));
+        showExplanation({});
+    });
+    updateToolbar();
+}
+
+void MainWindow::wireInputs() {
+    MainPanels& p = *m_panels;
+    const auto grossMoved = [this] {
+        m_model.moveGrossBars(m_panels->grossBar->value(), m_panels->centsBar->value());
+    };
+    connect(p.grossBar, &QScrollBar::valueChanged, this, grossMoved);
+    connect(p.centsBar, &QScrollBar::valueChanged, this, grossMoved);
+    connect(p.monthBar, &QScrollBar::valueChanged, &m_model, &CaseModel::moveMonthBar);
+    connect(p.healthSlider, &QScrollBar::valueChanged, &m_model, &CaseModel::moveHealthSlider);
+    connect(p.taxClasses, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            m_model.chooseTaxClass(id);
+        }
+    });
+    connect(p.children, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            chooseChildren(id);
+        }
+    });
+    connect(p.moreChildren, &QLineEdit::editingFinished, this, &MainWindow::enterMoreChildren);
+    // A left click keeps or restores social insurance, a right click (event filter) ends it.
+    connect(p.tables, &QButtonGroup::idClicked, this,
+            [this](int id) { m_model.chooseTable(id == 1, false); });
+    connect(p.years, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            selectYear(id);
+        }
+    });
+    connect(p.euroButton, &QPushButton::toggled, this, &MainWindow::setEuroDisplay);
+    connect(p.viewButton, &QPushButton::clicked, this, [this] {
+        if (!m_model.euroDisplayMode()) {
+            m_model.setEmployerView(!m_model.employerView());
+        }
+    });
+    connect(p.caseId, &QLineEdit::textEdited, &m_model, &CaseModel::editCaseId);
+    connect(p.monthCaption, &QLineEdit::textEdited, &m_model, &CaseModel::editMonthCaption);
+    connect(p.comment, &QPlainTextEdit::textChanged, this, &MainWindow::editComment);
+    connect(p.noSoli, &QCheckBox::toggled, this, [this](bool ticked) {
+        m_model.edit([ticked](engine::Case& c) { c.setNoSoli(ticked); });
+    });
+    connect(p.reliefBox, &QCheckBox::toggled, this, [this](bool ticked) {
+        m_model.edit([ticked](engine::Case& c) { c.setLowIncomeRelief(ticked); });
+    });
+    connect(p.childBenefitBox, &QCheckBox::toggled, this, [this](bool ticked) {
+        engine::Notice notice = engine::Notice::None;
+        m_model.edit([&](engine::Case& c) { notice = c.setChildAllowanceBox(ticked, false); });
+        if (notice == engine::Notice::ChildAllowanceTaxNote) {
+            m_prompts.warning(childAllowanceTaxMessage());
+        }
+    });
+    connect(&m_model, &CaseModel::recalculated, this, &MainWindow::refresh);
+    connect(&m_model, &CaseModel::windowStateChanged, this, &MainWindow::refresh);
+
+    // Both boxes start ticked, as the case does; setting them is no input of the user.
+    const QSignalBlocker childBlocker(p.childBenefitBox);
+    const QSignalBlocker reliefBlocker(p.reliefBox);
+    p.childBenefitBox->setChecked(true);
+    p.reliefBox->setChecked(true);
+}
+
+void MainWindow::refresh() {
+    if (m_model.euroDisplayMode()) {
+        return;
+    }
+    const engine::Case& c = m_model.currentCase();
+    m_display->showResult(mainPanelTexts(c, m_eurInsteadOfSymbol, m_settings.format),
+                          m_model.employerView());
+    m_display->showInputs(c, qtText(healthRateText(c.profile().KvRate, m_settings.format)));
+    m_display->showConstantRateMode(
+        c.profile(), qtText(constantRateText(c.profile().ConstantRate, m_settings.format)));
+    showYearDependent();
+}
+
+void MainWindow::showYearDependent() {
+    const engine::IncomeProfile& profile = m_model.profile();
+    const YearCaptions captions = yearCaptions(profile.Year, m_eurInsteadOfSymbol);
+    m_display->showYear(profile, captions);
+    m_commands->setYear(profile.Year, qtText(captions.netEntryCaption));
+    m_commands->setHasFile(!m_model.filePath().isEmpty());
+    setWindowTitle(qtText(app::windowTitle(profile.Year, stdText(m_model.fileName()))));
+    applyTooltips();
+}
+
+void MainWindow::applyTooltips() {
+    app::applyTooltips(this, m_tooltipsOn);
+}
+
+void MainWindow::selectYear(int index) {
+    const engine::Notice notice = m_model.selectYear(engine::CalcYear::fromYear(1992 + index),
+                                                     m_adjustOnCurrencyChange, false);
+    if (notice == engine::Notice::Preview2005) {
+        m_prompts.warning(preview2005Message());
+    } else if (notice == engine::Notice::ConversionRefused) {
+        m_prompts.message(common::Message{common::MessageIcon::Stop,
+                                          std::string(common::kCurrencyChangeRefusalTitle),
+                                          {std::string(common::kCurrencyChangeRefusalText)}});
+    }
+}
+
+void MainWindow::chooseChildren(int index) {
+    MainPanels& p = *m_panels;
+    if (index < 9) {
+        p.moreChildren->hide();
+        m_model.chooseChildAllowances(static_cast<float>(index) / 2.0f);
+        return;
+    }
+    // "mehr": the count is typed into MehrKind.
+    const float current = std::max(m_model.profile().ChildAllowances, 4.5f);
+    p.moreChildren->setText(QString::number(static_cast<double>(current), 'f', 1)
+                                .replace(QLatin1Char('.'), qtText(m_settings.format.decimal)));
+    p.moreChildren->show();
+    p.moreChildren->setFocus();
+    p.moreChildren->selectAll();
+}
+
+void MainWindow::enterMoreChildren() {
+    const std::optional<engine::Money> typed =
+        parseAmount(m_panels->moreChildren->text(), m_settings.format);
+    if (!typed || typed->toDouble() < 0) {
+        return;
+    }
+    // Child allowances count in halves.
+    const float halves = static_cast<float>(std::round(typed->toDouble() * 2.0));
+    m_model.chooseChildAllowances(halves / 2.0f);
+}
+
+void MainWindow::editComment() {
+    QPlainTextEdit* comment = m_panels->comment;
+    QString text = comment->toPlainText();
+    if (text.contains(QLatin1Char('"'))) {
+        const int position = comment->textCursor().position();
+        text.replace(QLatin1Char('"'), QLatin1Char('\''));
+        const QSignalBlocker blocker(comment);
+        comment->setPlainText(text);
+        QTextCursor cursor = comment->textCursor();
+        cursor.setPosition(std::min(position, static_cast<int>(text.size())));
+        comment->setTextCursor(cursor);
+    }
+    m_model.editComment(text);
+}
+
+void MainWindow::setEuroDisplay(bool on) {
+    const engine::Case& c = m_model.currentCase();
+    if (on) {
+        m_snapshot = mainPanelTexts(c, m_eurInsteadOfSymbol, m_settings.format).amounts;
+        m_display->setAmountTexts(common::euroDisplayTexts(
+            m_snapshot, c.result().VlEmployerShareShown, m_eurInsteadOfSymbol, m_settings.format));
+        m_model.setEuroDisplayMode(true);
+    } else {
+        m_model.setEuroDisplayMode(false);
+        m_display->setAmountTexts(m_snapshot);
+    }
+    m_display->setFrozen(on);
+    m_toolbar->setEnabled(!on);
+    m_commands->setFrozen(on);
+}
+
+void MainWindow::toolbarPressed(int index) {
+    QString id = ToolbarPanels::actionOf(index);
+    // A case without a file is saved under a new name.
+    if (index == 2 &&
+        windowTitle().endsWith(QLatin1Char('[') + qtText(kNewFileName) + QLatin1Char(']'))) {
+        id = QStringLiteral("actSpeichernUnter");
+    }
+    m_commands->run(id);
+}
+
+void MainWindow::updateToolbar() {
+    for (int i = 0; i < ToolbarPanels::kButtonCount; ++i) {
+        QString id = ToolbarPanels::actionOf(i);
+        if (i == 2 && m_model.filePath().isEmpty()) {
+            id = QStringLiteral("actSpeichernUnter");
+        }
+        const QAction* action = m_commands->action(id);
+        m_toolbar->button(i)->setEnabled(action != nullptr && action->isEnabled());
+    }
+    m_toolbar->setLazButtonShown(!m_hideLazComparison);
+}
+
+void MainWindow::showExplanation(const QString& text) {
+    m_status->setText(text.trimmed());
+}
+
+void MainWindow::enterTaxCardAllowance() {
+    m_clicks->enterTaxCardAllowance();
+}
+
+void MainWindow::toggleConstantRateMode() {
+    m_model.edit([](engine::Case& c) { c.setConstantRateMode(!c.profile().ConstantRateMode); });
+}
+
+void MainWindow::showInfo() {
+    // Side windows suspend the always-in-foreground state while they are open.
+    const bool topmost = m_model.topmost();
+    setTopmost(false);
+    InfoDialog info(this);
+    info.exec();
+    setTopmost(topmost);
+}
+
+void MainWindow::showHelp() {
+    if (m_help == nullptr) {
+        m_help = new HelpWindow(this);
+    }
+    m_help->show();
+    m_help->raise();
+}
+
+void MainWindow::layoutHeights() {
+    const int toolbar = m_toolbarShown ? kToolbarHeight : 0;
+    const int status = m_explanationLineShown ? kStatusHeight : 0;
+    m_toolbar->setGeometry(0, 0, kWidth, kToolbarHeight);
+    m_toolbar->setVisible(m_toolbarShown);
+    m_workArea->setGeometry(0, toolbar, kWidth, kHeight - toolbar - status);
+    m_status->setGeometry(0, kHeight - kStatusHeight, kWidth, kStatusHeight);
+    m_status->setVisible(m_explanationLineShown);
+    // Whatever the bars leave free goes to the comment box.
+    m_panels->comment->setGeometry(m_panels->comment->x(), kCommentTop, m_panels->comment->width(),
+                                   kCommentHeight + (kToolbarHeight - toolbar) +
+                                       (kStatusHeight - status));
+}
+
+void MainWindow::setExplanationLineShown(bool shown) {
+    m_explanationLineShown = shown;
+    layoutHeights();
+}
+
+void MainWindow::setToolbarShown(bool shown) {
+    m_toolbarShown = shown;
+    layoutHeights();
+}
+
+void MainWindow::setTooltipsOn(bool on) {
+    m_tooltipsOn = on;
+    applyTooltips();
+}
+
+void MainWindow::setTopmost(bool on) {
+    if (on == m_model.topmost()) {
+        return;
+    }
+    m_model.setTopmost(on);
+    // Changing the flag hides the window; it comes back where it was.
+    const bool visible = isVisible();
+    const QPoint place = pos();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible) {
+        move(place);
+        show();
+    }
+}
+
+void MainWindow::setEurInsteadOfSymbol(bool on) {
+    m_eurInsteadOfSymbol = on;
+    refresh();
+}
+
+void MainWindow::setAdjustOnCurrencyChange(bool on) {
+    m_adjustOnCurrencyChange = on;
+}
+
+void MainWindow::setHideEmployerEffect(bool on) {
+    m_hideEmployerEffect = on;
+}
+
+void MainWindow::setHideLazComparison(bool on) {
+    m_hideLazComparison = on;
+    m_commands->setLazHidden(on);
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        // Areas without a text leave the last one standing; a blank text empties the line.
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (!tip.isEmpty()) {
+            showExplanation(tip);
+        }
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The question to save a changed case belongs to the profile files; until they can be
+    // written there is nothing to offer, and the window simply closes.
+    event->accept();
+}
+
+} // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+// How a menu is written down: its items in order, with caption ("&" before the access key, a
+// tab before a shown key hint), shortcut and the rules that enable or show them. Each menu's
+// _commands unit holds its table; MainCommands builds the menus from them.
+
+#include <span>
+
+namespace app {
+
+enum MenuItemRule : unsigned {
+    kNoRule = 0,
+    kCheckable = 1u << 0,
+    kChecked = 1u << 1,
+    kHidden = 1u << 2,          // never shown
+    kFrom1999 = 1u << 3,        // the retirement comparisons
+    kLazItem = 1u << 4,         // shown only while the LAZ comparisons are not hidden
+    kDmYearsOnly = 1u << 5,     // shown only up to 2001
+    kFrom2002 = 1u << 6,        // enabled only from 2002
+    kNeedsFile = 1u << 7,       // enabled only while the case has a file
+    kNetEntryCaption = 1u << 8, // the caption follows the currency of the year
+};
+
+struct MenuItemSpec {
+    enum class Kind { Item, Separator, SubmenuBegin, SubmenuEnd };
+    Kind kind = Kind::Item;
+    const char* id = "";       // the action's objectName
+    const char* caption = "";  // UTF-8
+    const char* shortcut = ""; // portable text, "Ctrl+Shift+F2"
+    unsigned rules = kNoRule;
+};
+
+struct MenuSpec {
+    const char* id;
+    const char* caption;
+    std::span<const MenuItemSpec> items;
+};
+
+constexpr MenuItemSpec item(const char* id, const char* caption, const char* shortcut = "",
+                            unsigned rules = kNoRule) {
+    return MenuItemSpec{MenuItemSpec::Kind::Item, id, caption, shortcut, rules};
+}
+constexpr MenuItemSpec separator() {
+    return MenuItemSpec{MenuItemSpec::Kind::Separator};
+}
+constexpr MenuItemSpec submenu(const char* id, const char* caption, unsigned rules = kNoRule) {
+    return MenuItemSpec{MenuItemSpec::Kind::SubmenuBegin, id, caption, "", rules};
+}
+constexpr MenuItemSpec submenuEnd() {
+    return MenuItemSpec{MenuItemSpec::Kind::SubmenuEnd};
+}
+
+} // namespace app

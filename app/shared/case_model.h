@@ -1,0 +1,88 @@
+#pragma once
+// CaseModel: owns the current case (engine::Case with its last result) and the main window's
+// state, and announces every recalculation once. Windows change the case only through it.
+
+#include "engine/case.h"
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace app {
+
+inline constexpr std::string_view kNewFileName = "Neue Datei";
+
+class CaseModel : public QObject {
+    Q_OBJECT
+public:
+    explicit CaseModel(const engine::StartValues& start, int month, QObject* parent = nullptr);
+
+    const engine::Case& currentCase() const { return m_case; }
+    const engine::IncomeProfile& profile() const { return m_case.profile(); }
+    const engine::CalcResult& result() const { return m_case.result(); }
+    engine::CalcYear year() const { return m_case.profile().Year; }
+    engine::Money directGrossInput() const { return m_case.profile().DirectGrossInput; }
+    bool isDirty() const { return m_dirty; }
+
+    // Applies change to the case, recalculates once, marks the case as changed and signals
+    // recalculated() once. Every input counts, tax class, children and year included: a case
+    // changed only there must still be offered for saving when the program closes.
+    template <typename Change> void edit(Change&& change) {
+        std::forward<Change>(change)(m_case);
+        m_case.recalculate();
+        finishEdit();
+    }
+
+    // The inputs of the main window, named by the user's action.
+    void moveGrossBars(int whole, int cents);
+    engine::Notice selectYear(engine::CalcYear year, bool convertCurrency, bool warningsOff);
+    void moveMonthBar(int month);
+    void chooseTaxClass(int taxClass);
+    void chooseChildAllowances(float allowances);
+    void chooseTable(bool special, bool freeOfSocialInsurance);
+    void moveHealthSlider(int tenthsOfPercent);
+    void enterTaxCardAllowance(double monthly);
+    // Texts: the field takes the text, no recalculation. A double quote in the comment becomes an
+    // apostrophe, because the profile file stores texts in double quotes.
+    void editCaseId(const QString& text);
+    void editComment(const QString& text);
+    void editMonthCaption(const QString& text);
+
+    // New (and, later, Load): a fresh case with the start values, not changed, employee view.
+    void reset(const engine::StartValues& start, int month);
+    // Save: the case is bound to path and no longer changed.
+    void markSaved(const QString& path);
+
+    // Window state.
+    QString fileName() const { return m_fileName; }
+    QString filePath() const { return m_filePath; }
+    bool euroDisplayMode() const { return m_euroDisplayMode; }
+    void setEuroDisplayMode(bool on);
+    bool employerView() const { return m_employerView; }
+    void setEmployerView(bool on);
+    bool topmost() const { return m_topmost; }
+    void setTopmost(bool on);
+
+signals:
+    void recalculated();
+    void dirtyChanged(bool dirty);
+    // File name, Euro display, employer view or topmost changed.
+    void windowStateChanged();
+
+private:
+    void finishEdit();
+    void setDirty(bool dirty);
+
+    engine::Case m_case;
+    bool m_dirty = false;
+    QString m_fileName;
+    QString m_filePath;
+    bool m_euroDisplayMode = false;
+    bool m_employerView = false;
+    bool m_topmost = false;
+};
+
+} // namespace app

@@ -1,0 +1,81 @@
+#include "app/shared/prompts_dialog.h"
+
+#include "app/shared/qt_text.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace app {
+
+namespace {
+
+QMessageBox::Icon iconOf(common::MessageIcon icon) {
+    switch (icon) {
+    case common::MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case common::MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case common::MessageIcon::Information:
+        return QMessageBox::Information;
+    case common::MessageIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString titleOf(const common::Message& message) {
+    return qtText(message.title.empty() ? std::string(kProgramTitle) : message.title);
+}
+
+} // namespace
+
+void PromptsDialog::message(const common::Message& message) {
+    QMessageBox box(iconOf(message.icon), titleOf(message),
+                    qtLines(message.lines).join(QLatin1Char('\n')), QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+Answer PromptsDialog::question(const common::Message& message, QuestionButtons buttons) {
+    QMessageBox::StandardButtons shown = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == QuestionButtons::YesNoCancel) {
+        shown |= QMessageBox::Cancel;
+    }
+    QMessageBox box(iconOf(message.icon), titleOf(message),
+                    qtLines(message.lines).join(QLatin1Char('\n')), shown, m_parent);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+std::optional<QString> PromptsDialog::input(const QString& prompt, const QString& title,
+                                            const QString& defaultText) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+QString PromptsDialog::openFileName(const FileDialogRequest& request) {
+    return QFileDialog::getOpenFileName(m_parent, request.title, request.folder, request.filter);
+}
+
+QString PromptsDialog::saveFileName(const FileDialogRequest& request) {
+    QFileDialog dialog(m_parent, request.title, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace app

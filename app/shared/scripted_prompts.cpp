@@ -1,0 +1,85 @@
+#include "app/shared/scripted_prompts.h"
+
+#include "app/shared/qt_text.h"
+
+namespace app {
+
+namespace {
+
+ShownPrompt recorded(ShownPrompt::Kind kind, const common::Message& message) {
+    ShownPrompt shown;
+    shown.kind = kind;
+    shown.icon = message.icon;
+    shown.title = qtText(message.title.empty() ? std::string(kProgramTitle) : message.title);
+    shown.lines = qtLines(message.lines);
+    return shown;
+}
+
+} // namespace
+
+void ScriptedPrompts::message(const common::Message& message) {
+    m_shown.push_back(recorded(ShownPrompt::Kind::Message, message));
+}
+
+Answer ScriptedPrompts::question(const common::Message& message, QuestionButtons) {
+    m_shown.push_back(recorded(ShownPrompt::Kind::Question, message));
+    if (m_answers.empty()) {
+        return Answer::Cancel;
+    }
+    const Answer answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title,
+                                              const QString& defaultText) {
+    m_shown.push_back(ShownPrompt{ShownPrompt::Kind::Input, common::MessageIcon::Question, title,
+                                  QStringList{prompt}, defaultText});
+    if (m_inputs.empty()) {
+        return std::nullopt;
+    }
+    const auto [given, text] = m_inputs.front();
+    m_inputs.pop_front();
+    if (!given) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+void ScriptedPrompts::answerInput(const std::optional<QString>& text) {
+    if (text) {
+        m_inputs.emplace_back(true, *text);
+    } else {
+        m_inputs.emplace_back(false, QString());
+    }
+}
+
+QString ScriptedPrompts::openFileName(const FileDialogRequest& request) {
+    m_shown.push_back(ShownPrompt{ShownPrompt::Kind::OpenFile,
+                                  common::MessageIcon::Question,
+                                  request.title,
+                                  {},
+                                  request.folder});
+    if (m_files.empty()) {
+        return {};
+    }
+    QString path = m_files.front();
+    m_files.pop_front();
+    return path;
+}
+
+QString ScriptedPrompts::saveFileName(const FileDialogRequest& request) {
+    m_shown.push_back(ShownPrompt{ShownPrompt::Kind::SaveFile,
+                                  common::MessageIcon::Question,
+                                  request.title,
+                                  {},
+                                  request.folder});
+    if (m_files.empty()) {
+        return {};
+    }
+    QString path = m_files.front();
+    m_files.pop_front();
+    return path;
+}
+
+} // namespace app

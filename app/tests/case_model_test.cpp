@@ -1,0 +1,84 @@
+// CaseModel: one signal per recalculation, the inputs that mark the case changed, and the
+// window state.
+
+#include "app/shared/case_model.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+namespace app {
+
+class CaseModelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyInputSignalsOnceAndMarksTheCaseChanged();
+    void newCaseForgetsChangesAndEmployerView();
+    void savedCaseIsBoundToItsFile();
+};
+
+void CaseModelTest::everyInputSignalsOnceAndMarksTheCaseChanged() {
+    struct Row {
+        const char* input;
+        std::function<void(CaseModel&)> apply;
+        int recalculations;
+        bool dirty;
+    };
+    const Row rows[] = {
+        {"gross bars", [](CaseModel& m) { m.moveGrossBars(1500, 50); }, 1, true},
+        {"month bar", [](CaseModel& m) { m.moveMonthBar(3); }, 1, true},
+        {"health slider", [](CaseModel& m) { m.moveHealthSlider(142); }, 1, true},
+        {"table option", [](CaseModel& m) { m.chooseTable(true, false); }, 1, true},
+        {"tax-card allowance", [](CaseModel& m) { m.enterTaxCardAllowance(50); }, 1, true},
+        {"ID", [](CaseModel& m) { m.editCaseId(QStringLiteral("7")); }, 0, true},
+        {"comment", [](CaseModel& m) { m.editComment(QStringLiteral("x")); }, 0, true},
+        {"month caption", [](CaseModel& m) { m.editMonthCaption(QStringLiteral("Mai")); }, 0, true},
+        {"tax class", [](CaseModel& m) { m.chooseTaxClass(3); }, 1, true},
+        {"children", [](CaseModel& m) { m.chooseChildAllowances(1.5f); }, 1, true},
+        {"year", [](CaseModel& m) { m.selectYear(engine::CalcYear::fromYear(1999), true, true); },
+         1, true},
+    };
+    for (const Row& row : rows) {
+        CaseModel model(engine::StartValues{}, 6);
+        QSignalSpy recalculated(&model, &CaseModel::recalculated);
+        row.apply(model);
+        QVERIFY2(recalculated.size() == row.recalculations, row.input);
+        QVERIFY2(model.isDirty() == row.dirty, row.input);
+    }
+    CaseModel model(engine::StartValues{}, 6);
+    model.moveHealthSlider(142);
+    QCOMPARE(model.profile().KvRate, 14.2f);
+    model.editComment(QStringLiteral("sagt \"ja\""));
+    QCOMPARE(model.profile().Comment, std::string("sagt 'ja'"));
+}
+
+void CaseModelTest::newCaseForgetsChangesAndEmployerView() {
+    CaseModel model(engine::StartValues{}, 6);
+    model.moveGrossBars(3000, 0);
+    model.setEmployerView(true);
+    QSignalSpy dirty(&model, &CaseModel::dirtyChanged);
+    model.reset(engine::StartValues{}, 2);
+    QVERIFY(!model.isDirty());
+    QCOMPARE(dirty.size(), 1);
+    QVERIFY(!model.employerView());
+    QCOMPARE(model.fileName(), QStringLiteral("Neue Datei"));
+    QCOMPARE(model.profile().GrossMonthly, engine::Money());
+    QCOMPARE(model.profile().Month, 2);
+}
+
+void CaseModelTest::savedCaseIsBoundToItsFile() {
+    CaseModel model(engine::StartValues{}, 6);
+    model.moveGrossBars(3000, 0);
+    QSignalSpy state(&model, &CaseModel::windowStateChanged);
+    model.markSaved(QStringLiteral("/daten/Muster.ein"));
+    QCOMPARE(model.fileName(), QStringLiteral("Muster.ein"));
+    QCOMPARE(model.filePath(), QStringLiteral("/daten/Muster.ein"));
+    QVERIFY(!model.isDirty());
+    QCOMPARE(state.size(), 1);
+}
+
+} // namespace app
+
+QTEST_MAIN(app::CaseModelTest)
+#include "case_model_test.moc"
