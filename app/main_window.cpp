@@ -20,12 +20,12 @@
 #include "app/view_commands.h"
 #include "common/amount_text.h"
 
-#include <QSignalBlocker>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStatusTipEvent>
 
 #include <cmath>

@@ -51,8 +51,8 @@ template <> struct DefaultRange<engine::Deduction2Type> {
 
 template <typename T>
 constexpr ProfileField field(std::string_view name, int position, T IncomeProfile::*member) {
-    return ProfileField{name, position, FieldMember{member}, DefaultRange<T>::min,
-                        DefaultRange<T>::max};
+    return ProfileField{
+        name, position, FieldMember{member}, DefaultRange<T>::min, DefaultRange<T>::max, 1};
 }
 
 // The name is spelled once, as the member, so the two can never drift apart.
@@ -122,7 +122,9 @@ constexpr std::array kFields{
     GEHALTOR_FIELD(Year, 60),
     GEHALTOR_FIELD(SoliRate, 61),
     GEHALTOR_FIELD(KvRoundingScheme, 62).within(0, 3),
-    GEHALTOR_FIELD(ConstantRateMode, 63),
+    // The constant-rate toggle, the no-Soli box and the three checks of the marginal-job options
+    // are stored as the controls report them (True); every other flag as 1.
+    GEHALTOR_FIELD(ConstantRateMode, 63).storedTrueAs(-1),
     GEHALTOR_FIELD(BgRate, 64),
     GEHALTOR_FIELD(Levy1Rate, 65),
     GEHALTOR_FIELD(Levy2Rate, 66),
@@ -138,17 +140,17 @@ constexpr std::array kFields{
     GEHALTOR_FIELD(OneOffMethod, 76).within(0, 1),
     GEHALTOR_FIELD(FlatTaxRate, 77),
     GEHALTOR_FIELD(ConstantRate, 78),
-    GEHALTOR_FIELD(NoSoliInConstantMode, 79),
+    GEHALTOR_FIELD(NoSoliInConstantMode, 79).storedTrueAs(-1),
     GEHALTOR_FIELD(Knappschaft, 80),
     GEHALTOR_FIELD(MarginalTaxOption, 81).within(0, 2),
     GEHALTOR_FIELD(MarginalSvVariant, 82).within(0, 5),
-    GEHALTOR_FIELD(MarginalRvTopUp, 83),
-    GEHALTOR_FIELD(MarginalRulesApply, 84),
+    GEHALTOR_FIELD(MarginalRvTopUp, 83).storedTrueAs(-1),
+    GEHALTOR_FIELD(MarginalRulesApply, 84).storedTrueAs(-1),
     GEHALTOR_FIELD(KvArea, 85).within(0, 1),
     GEHALTOR_FIELD(RvArea, 86).within(0, 1),
     GEHALTOR_FIELD(Deduction2, 87),
     GEHALTOR_FIELD(DirectInsuranceCapOn, 88),
-    GEHALTOR_FIELD(SlidingZoneOn, 89),
+    GEHALTOR_FIELD(SlidingZoneOn, 89).storedTrueAs(-1),
 
     GEHALTOR_FIELD(DirectGrossInput, 0),
     GEHALTOR_FIELD(VlOtherAmount, 0),

@@ -39,6 +39,9 @@ struct ProfileField {
     // engine's tables. CalcYear takes the year code (92–105) as the file stores it.
     double min;
     double max;
+    // The number a set flag is written as: 1, or −1 (True) where the file keeps the state of a
+    // check box as the control reports it. Readers take any value but 0 as set.
+    int storedTrue = 1;
 
     FieldKind kind() const { return static_cast<FieldKind>(member.index()); }
     bool isStored() const { return position > 0; }
@@ -57,6 +60,11 @@ struct ProfileField {
         ProfileField f = *this;
         f.min = lowest;
         f.max = highest;
+        return f;
+    }
+    constexpr ProfileField storedTrueAs(int value) const {
+        ProfileField f = *this;
+        f.storedTrue = value;
         return f;
     }
 };
