@@ -66,6 +66,8 @@ Case::Case(const StartValues& start, int month) : m_start(start) {
 
     applyStateDefaults();
     yearRoutine();
+    // As the health-rate slider does when the start values are put on it.
+    VoluntaryKv(p, p.KvRoundingScheme);
     recalculate();
 }
 

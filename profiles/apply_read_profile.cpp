@@ -1,0 +1,108 @@
+#include "profiles/apply_read_profile.h"
+
+#include "engine/contributions.h"
+#include "engine/surcharges.h"
+#include "profiles/profile_fields.h"
+
+#include <string_view>
+#include <variant>
+
+namespace profiles {
+
+namespace {
+
+using engine::Branch;
+using engine::IncomeProfile;
+
+// Set by the operations below rather than copied: the gross goes onto the scroll bars or into
+// the direct input, the year through the year selection, and the two ceilings are only a record
+// of what was in force when the file was saved — the year selection derives them.
+bool setByOperation(std::string_view name) {
+    return name == "GrossMonthly" || name == "Year" || name == "RvCeiling" || name == "KvCeiling";
+}
+
+float rateOf(const IncomeProfile& p, Branch branch) {
+    switch (branch) {
+    case Branch::Kv:
+        return p.KvRate;
+    case Branch::Pv:
+        return p.PvRate;
+    case Branch::Rv:
+        return p.RvRate;
+    case Branch::Av:
+        return p.AvRate;
+    }
+    return p.KvRate;
+}
+
+} // namespace
+
+engine::Notice applyReadProfile(engine::Case& c, const IncomeProfile& read, bool warningsOff) {
+    IncomeProfile& p = c.profile();
+    for (const ProfileField& f : profileFields()) {
+        if (f.isStored() && !setByOperation(f.name)) {
+            std::visit([&](auto member) { p.*member = read.*member; }, f.member);
+        }
+    }
+
+    // The rates and the voluntary values are taken from `read` below, after the gross, the
+    // children and the year have reset them.
+    c.setGross(read.GrossMonthly);
+    c.setChildAllowances(read.ChildAllowances);
+    // The year is the read one already, so nothing is converted between DM and EUR.
+    const engine::Notice notice = c.selectYear(read.Year, false, warningsOff);
+
+    // A rate of 0 in the file where the year has one is a branch the user switched off: it stays
+    // off, also across later changes of year and month. Without social insurance or in a
+    // short-term job the year selection has zeroed all rates already.
+    for (const Branch branch : {Branch::Kv, Branch::Rv, Branch::Av, Branch::Pv}) {
+        if (rateOf(read, branch) == 0 && rateOf(p, branch) != 0) {
+            c.switchRate(branch, false);
+        }
+    }
+    if (read.KvRate != 0) {
+        c.setHealthRate(read.KvRate);
+    }
+    p.KvVoluntaryContribution = read.KvVoluntaryContribution;
+    p.KvEmployerSubsidy = read.KvEmployerSubsidy;
+    p.PvVoluntaryContribution = read.PvVoluntaryContribution;
+    p.PvEmployerSubsidy = read.PvEmployerSubsidy;
+
+    c.setTaxClass(read.TaxClass);
+
+    // The chamber contribution is charged in Bremen and Saarland only, and only in the West.
+    const bool chamber = !p.EastStates && (p.StateIndex == engine::west::Bremen ||
+                                           p.StateIndex == engine::west::Saarland);
+    const engine::NewCaseValues& start = c.startValues().newCase;
+    p.ChamberRate = chamber ? start.chamberRate : 0.0f;
+    p.ChamberFrom = chamber ? start.chamberFrom : 0.0f;
+    p.ChamberMax = chamber ? start.chamberMax : 0.0f;
+
+    // The settings dialog, loaded to take the profile over, ticks short-term employment for a
+    // flat rate of 25 %, which switches every branch off until it is unticked.
+    if (read.FlatTaxRate == 25) {
+        c.setShortTermEmployment(true);
+    }
+    p.KvAlwaysVoluntary = read.KvAlwaysVoluntary;
+    p.NetAdjustment3 = read.NetAdjustment3;
+    engine::VoluntaryKv(p, p.KvRoundingScheme);
+    p.ConstantRateMode = read.ConstantRateMode;
+    p.ConstantRate = read.ConstantRate;
+    p.NoSoliInConstantMode = read.NoSoliInConstantMode;
+    p.MarginalLimit = read.MarginalLimit;
+    p.FlatTaxRate = read.FlatTaxRate;
+    // The pension rate comes back as saved; unemployment and care keep the rate of the read
+    // year and month unless switched off.
+    p.RvRate = read.RvRate;
+
+    // The month and its caption are the file's already; the year selection derived the month's
+    // values from them. The minimum church tax is not stored and follows the state.
+    const engine::ChurchDefaults church =
+        engine::churchDefaults(p.EastStates, p.StateIndex, p.Year);
+    p.MinChurchTax = church.minChurchTax;
+    p.MinChurchTax2 = church.minChurchTax2;
+    c.recalculate();
+    return notice;
+}
+
+} // namespace profiles
