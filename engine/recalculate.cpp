@@ -19,11 +19,36 @@ double flag(bool b) {
     return b ? 1.0 : 0.0;
 }
 
+// The Single inputs read many times in one run, taken as their four-decimal values once.
+struct Decimals {
+    double RvCeiling;
+    double RvRate;
+    double KvCeiling;
+    double DirectInsurance;
+    double KvRate;
+    double SoliRate;
+    double AvRate;
+    double PvRate;
+    double TaxFreeMonthly;
+    double FlatChurchTaxRate;
+    double AvCeiling;
+    double PvCeiling;
+    double KnappschaftExtraRate;
+
+    Decimals(const IncomeProfile& p, const YearParameters& yp)
+        : RvCeiling(cur(p.RvCeiling)), RvRate(cur(p.RvRate)), KvCeiling(cur(p.KvCeiling)),
+          DirectInsurance(cur(p.DirectInsurance)), KvRate(cur(p.KvRate)), SoliRate(cur(p.SoliRate)),
+          AvRate(cur(p.AvRate)), PvRate(cur(p.PvRate)), TaxFreeMonthly(cur(p.TaxFreeMonthly)),
+          FlatChurchTaxRate(cur(p.FlatChurchTaxRate)), AvCeiling(cur(yp.AvCeiling)),
+          PvCeiling(cur(yp.PvCeiling)), KnappschaftExtraRate(cur(yp.KnappschaftExtraRate)) {}
+};
+
 // Working values handed from stage to stage within one run.
 struct Run {
     IncomeProfile& p;
     const YearParameters& yp;
-    CalcResult r{};
+    const Decimals d;
+    CalcResult& r; // the caller's result, so that it is written in place
     CalcYear year;
     const YearAllowances& a;
     ClassValues cv;
@@ -45,8 +70,9 @@ struct Run {
     bool shortTerm = false;
     double vlAdded = 0;
 
-    Run(IncomeProfile& profile, const YearParameters& params)
-        : p(profile), yp(params), year(profile.Year), a(YearAllowances::of(profile.Year)),
+    Run(IncomeProfile& profile, const YearParameters& params, CalcResult& result)
+        : p(profile), yp(params), d(profile, params), r(result), year(profile.Year),
+          a(YearAllowances::of(profile.Year)),
           cv(ClassValues::of(profile.TaxClass, profile.ConstantRateMode, profile.Year)),
           f(cv.splitting) {}
 };
@@ -62,31 +88,31 @@ void prepareInputs(Run& w) {
     w.r.VlEmployerShareShown = Money::fromDouble(cur(p.VlEmployerShare));
 
     w.directTaxed = p.DirectInsuranceCapOn
-                        ? std::min<double>(cur(p.DirectInsurance), w.a.directInsuranceLimit)
-                        : cur(p.DirectInsurance);
+                        ? std::min<double>(w.d.DirectInsurance, w.a.directInsuranceLimit)
+                        : w.d.DirectInsurance;
     w.r.DirectInsuranceTaxed = Money::fromDouble(w.directTaxed);
     w.flatAmount = w.directTaxed + cur(p.DirectInsuranceExtra);
     const double borne = flag(p.FlatTaxEmployeeBorne);
     w.ft = std::floor(w.flatAmount * p.FlatTaxRate) / 100;
-    w.fs = std::floor(cur(p.SoliRate) * borne * w.ft) / 100;
-    w.fk = std::floor(cur(p.FlatChurchTaxRate) * borne * w.ft) / 100;
+    w.fs = std::floor(w.d.SoliRate * borne * w.ft) / 100;
+    w.fk = std::floor(w.d.FlatChurchTaxRate * borne * w.ft) / 100;
     w.r.FlatTaxShown = Money::fromDouble(
-        borne * (flag(p.FlatChurchTaxApplies) * std::floor(cur(p.FlatChurchTaxRate) * w.ft) / 100 +
-                 std::floor(cur(p.SoliRate) * w.ft) / 100 + w.ft));
+        borne * (flag(p.FlatChurchTaxApplies) * std::floor(w.d.FlatChurchTaxRate * w.ft) / 100 +
+                 std::floor(w.d.SoliRate * w.ft) / 100 + w.ft));
 
     w.gross = p.GrossMonthly.toDouble();
     w.oneOff = cur(p.OneOffPayment);
     w.vlAdded = flag(p.VlAddedToGross) * cur(p.VlEmployerShare);
     w.shortTerm = p.FlatTaxRate == 25;
     w.r.TaxableBeforeAllowances =
-        Money::fromDouble(w.gross + cur(p.BenefitInKind) - cur(p.TaxFreeMonthly) + w.vlAdded);
+        Money::fromDouble(w.gross + cur(p.BenefitInKind) - w.d.TaxFreeMonthly + w.vlAdded);
     w.t0 = w.r.TaxableBeforeAllowances.toDouble();
 }
 
 // Stage 5: Arbeitnehmerkammer.
 void chamberContribution(Run& w) {
     const IncomeProfile& p = w.p;
-    const double base = w.t0 + cur(p.TaxFreeMonthly) + w.oneOff;
+    const double base = w.t0 + w.d.TaxFreeMonthly + w.oneOff;
     Money c;
     if (cur(p.ChamberFrom) <= base) {
         c = HalfTruncated(base, base + 1, 2.0 * cur(p.ChamberRate));
@@ -103,7 +129,7 @@ void taxableWage(Run& w) {
     double pension = 0;
     if (p.Age64 || cur(p.PensionIncome) > 0) {
         pension = PensionAllowanceMonthly(w.year, p.Age64, cur(p.PensionIncome),
-                                          w.t0 + cur(p.TaxFreeMonthly));
+                                          w.t0 + w.d.TaxFreeMonthly);
     }
     w.r.PensionAllowance = Money::fromDouble(pension);
 
@@ -111,7 +137,7 @@ void taxableWage(Run& w) {
     const double limit = w.a.directInsuranceLimit;
     if (p.DirectInsuranceFromWage || limit >= w.directTaxed) {
         const double excess =
-            p.DirectInsuranceFromWage ? 0.0 : std::max(0.0, cur(p.DirectInsurance) - limit);
+            p.DirectInsuranceFromWage ? 0.0 : std::max(0.0, w.d.DirectInsurance - limit);
         w.t1 = w.t0 + excess - flag(p.DirectInsuranceFromWage) * w.directTaxed -
                flag(w.yp.FlatTaxReducesTaxable) * (flag(p.FlatChurchTaxApplies) * w.fk + w.fs +
                                                    flag(p.FlatTaxEmployeeBorne) * w.ft);
@@ -221,7 +247,7 @@ void oneOffTax(Run& w) {
     const double tax = AnnualTax(a1, p.TaxClass, p.SpecialTable, w.year, p.LowIncomeReliefOff) -
                        AnnualTax(a0, p.TaxClass, p.SpecialTable, w.year, p.LowIncomeReliefOff);
     w.r.OneOffTax = Money::fromDouble(tax);
-    w.r.OneOffSoli = Money::fromDouble(std::floor(tax * cur(p.SoliRate)) / 100);
+    w.r.OneOffSoli = Money::fromDouble(std::floor(tax * w.d.SoliRate) / 100);
     w.r.OneOffChurch = Money::fromDouble(std::floor(tax * cur(p.ChurchTaxRate)) / 100);
 }
 
@@ -251,13 +277,13 @@ void surcharges(Run& w) {
     const IncomeProfile& p = w.p;
     double soli = 0;
     if (!p.ConstantRateMode) {
-        const double s = SoliAnnualCents(w.r.BaseTaxAnnual, w.f, cur(p.SoliRate), w.year) / 12;
+        const double s = SoliAnnualCents(w.r.BaseTaxAnnual, w.f, w.d.SoliRate, w.year) / 12;
         const double fourDecimals = std::round(s * 10000) / 10000;
         soli = std::floor(fourDecimals) / 100 + w.r.OneOffSoli.toDouble();
         soli = std::max(soli, 0.0);
     } else if (!p.NoSoliInConstantMode && !w.shortTerm) {
         const double base = roundTwoDecimalsValue(12 * w.t0 * cur(p.ConstantRate));
-        soli = std::floor(SoliAnnualCents(base, 1, cur(p.SoliRate), w.year) / 12) / 100;
+        soli = std::floor(SoliAnnualCents(base, 1, w.d.SoliRate, w.year) / 12) / 100;
     }
     w.r.SoliMonthly = Money::fromDouble(soli);
 
@@ -300,10 +326,9 @@ void surcharges(Run& w) {
 
 // Stage 11: the month's wage tax and the tax ratio.
 void monthlyWageTax(Run& w) {
-    const IncomeProfile& p = w.p;
     const double tax = std::floor(100 * w.r.WageTaxAnnual / 12) / 100 + w.r.OneOffTax.toDouble();
     w.r.WageTaxMonthly = Money::fromDouble(std::max(tax, 0.0));
-    const double denominator = w.gross - cur(p.TaxFreeMonthly) + w.oneOff + w.vlAdded;
+    const double denominator = w.gross - w.d.TaxFreeMonthly + w.oneOff + w.vlAdded;
     if (w.gross != 0 && denominator != 0) {
         w.r.TaxRatio = std::floor(10000 * w.r.WageTaxMonthly.toDouble() / denominator) / 10000;
     }
@@ -326,7 +351,7 @@ double svAssessmentBase(const Run& w) {
         base = w.t0 + (type == Deduction2Type::Pensionsfonds ? 0.0 : surplus);
     }
     if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn && !p.SvGrossOverrideOn) {
-        base += std::max(0.0, cur(p.DirectInsurance) - w.a.directInsuranceLimit);
+        base += std::max(0.0, w.d.DirectInsurance - w.a.directInsuranceLimit);
     }
     return base;
 }
@@ -336,7 +361,7 @@ double pensionTopUp(const Run& w, double wage) {
     const IncomeProfile& p = w.p;
     const double employerRate = (p.MarginalSvVariant == 5 && w.year.year() >= 2002) ? 5 : 12;
     const double minimumBase = w.a.topUpMinimumBase;
-    const double r = cur(p.RvRate);
+    const double r = w.d.RvRate;
     if (minimumBase * r / 100 >= wage) {
         return 0;
     }
@@ -353,18 +378,18 @@ void employeeContributions(Run& w) {
     const double base = svAssessmentBase(w);
     w.svBase = base;
     r.SvBaseMonthly = Money::fromDouble(base);
-    r.KvAboveCeiling = base > cur(p.KvCeiling);
-    r.RvAboveCeiling = base > cur(p.RvCeiling);
-    r.AvAboveCeiling = base > cur(w.yp.AvCeiling);
-    r.PvAboveCeiling = w.year.year() >= 1995 && base > cur(w.yp.PvCeiling);
+    r.KvAboveCeiling = base > w.d.KvCeiling;
+    r.RvAboveCeiling = base > w.d.RvCeiling;
+    r.AvAboveCeiling = base > w.d.AvCeiling;
+    r.PvAboveCeiling = w.year.year() >= 1995 && base > w.d.PvCeiling;
 
-    const double kvRate = cur(p.KvRate);
-    const double pvEmployee = careRateEmployee(cur(p.PvRate), p.CareSaxonyFactor);
-    w.voluntary = base > cur(p.KvCeiling) || p.KvAlwaysVoluntary;
+    const double kvRate = w.d.KvRate;
+    const double pvEmployee = careRateEmployee(w.d.PvRate, p.CareSaxonyFactor);
+    w.voluntary = base > w.d.KvCeiling || p.KvAlwaysVoluntary;
 
     const auto normal = [&] {
-        r.KvEmployee = Contribution(base, cur(p.KvCeiling), kvRate);
-        r.PvEmployee = Contribution(base, cur(w.yp.PvCeiling), pvEmployee);
+        r.KvEmployee = Contribution(base, w.d.KvCeiling, kvRate);
+        r.PvEmployee = Contribution(base, w.d.PvCeiling, pvEmployee);
         if (w.voluntary) {
             VoluntaryKv(p, p.KvRoundingScheme);
             r.KvEmployee =
@@ -372,8 +397,8 @@ void employeeContributions(Run& w) {
             r.PvEmployee =
                 Money::fromDouble(cur(p.PvVoluntaryContribution) - cur(p.PvEmployerSubsidy));
         }
-        r.RvEmployee = Contribution(base, cur(p.RvCeiling), cur(p.RvRate));
-        r.AvEmployee = Contribution(base, cur(w.yp.AvCeiling), cur(p.AvRate));
+        r.RvEmployee = Contribution(base, w.d.RvCeiling, w.d.RvRate);
+        r.AvEmployee = Contribution(base, w.d.AvCeiling, w.d.AvRate);
     };
 
     const bool marginal = base <= cur(p.MarginalLimit) && p.MarginalRulesApply;
@@ -410,11 +435,11 @@ void employeeContributions(Run& w) {
     const auto zone = [&](double ceiling, double rate) {
         return Contribution(reduced, ceiling, rate) * 2 - Contribution(base, ceiling, rate);
     };
-    r.KvEmployee = zone(cur(p.KvCeiling), kvRate);
-    r.PvEmployee = zone(cur(w.yp.PvCeiling), pvEmployee);
-    r.AvEmployee = zone(cur(w.yp.AvCeiling), cur(p.AvRate));
-    r.RvEmployee = p.MarginalRvTopUp ? Contribution(base, cur(p.RvCeiling), cur(p.RvRate))
-                                     : zone(cur(p.RvCeiling), cur(p.RvRate));
+    r.KvEmployee = zone(w.d.KvCeiling, kvRate);
+    r.PvEmployee = zone(w.d.PvCeiling, pvEmployee);
+    r.AvEmployee = zone(w.d.AvCeiling, w.d.AvRate);
+    r.RvEmployee = p.MarginalRvTopUp ? Contribution(base, w.d.RvCeiling, w.d.RvRate)
+                                     : zone(w.d.RvCeiling, w.d.RvRate);
     if (w.voluntary) {
         VoluntaryKv(p, p.KvRoundingScheme);
         r.KvEmployee = Money::fromDouble(cur(p.KvVoluntaryContribution) - cur(p.KvEmployerSubsidy));
@@ -437,36 +462,36 @@ OneOffRates oneOffRates(const Run& w) {
     const IncomeProfile& p = w.p;
     const YearTables& t = w.yp.tables;
     if (!p.MarchClause) {
-        const double pvCeiling = cur(w.yp.PvCeiling);
-        return {cur(p.KvRate),
-                careRateEmployee(cur(p.PvRate), p.CareSaxonyFactor),
-                cur(p.RvRate),
-                cur(p.AvRate),
-                cur(p.KvRate),
-                careRateEmployer(cur(p.PvRate), p.CareSaxonyFactor),
+        const double pvCeiling = w.d.PvCeiling;
+        return {w.d.KvRate,
+                careRateEmployee(w.d.PvRate, p.CareSaxonyFactor),
+                w.d.RvRate,
+                w.d.AvRate,
+                w.d.KvRate,
+                careRateEmployer(w.d.PvRate, p.CareSaxonyFactor),
                 w.r.RvEmployerRate,
                 w.r.AvEmployerRate,
-                cur(p.KvCeiling),
+                w.d.KvCeiling,
                 pvCeiling,
-                cur(p.RvCeiling),
-                cur(w.yp.AvCeiling),
-                cur(p.KvCeiling),
+                w.d.RvCeiling,
+                w.d.AvCeiling,
+                w.d.KvCeiling,
                 pvCeiling,
-                cur(p.RvCeiling),
-                cur(w.yp.AvCeiling),
+                w.d.RvCeiling,
+                w.d.AvCeiling,
                 w.svBase,
                 std::max(1, p.Month),
                 false};
     }
     // Settled as if paid in December of the previous year.
     const CalcYear prev{std::max(CalcYear::kFirstCode, w.year.code - 1)};
-    const double rv = cur(p.RvRate) > 0 ? cur(t.rvRateFor(prev, 12)) : 0.0;
-    const double av = cur(p.AvRate) > 0 ? cur(t.avRateFor(prev)) : 0.0;
-    const double pv = cur(p.PvRate) > 0 ? cur(t.pvRateFor(prev, 12)) : 0.0;
-    const double extra = (p.Knappschaft && cur(w.yp.KnappschaftExtraRate) > 0)
+    const double rv = w.d.RvRate > 0 ? cur(t.rvRateFor(prev, 12)) : 0.0;
+    const double av = w.d.AvRate > 0 ? cur(t.avRateFor(prev)) : 0.0;
+    const double pv = w.d.PvRate > 0 ? cur(t.pvRateFor(prev, 12)) : 0.0;
+    const double extra = (p.Knappschaft && w.d.KnappschaftExtraRate > 0)
                              ? cur(t.knappschaftExtraFor(prev, 12))
                              : 0.0;
-    const bool age64Employer = p.Age64 && cur(p.KvRate) > 0;
+    const bool age64Employer = p.Age64 && w.d.KvRate > 0;
     const double rvEr = (rv > 0 || age64Employer ? cur(t.rvRateFor(prev, 12)) : 0.0) +
                         2 * flag(p.Knappschaft) * extra;
     const double avEr = av > 0 || age64Employer ? cur(t.avRateFor(prev)) : 0.0;
@@ -475,7 +500,7 @@ OneOffRates oneOffRates(const Run& w) {
             careRateEmployee(pv, p.CareSaxonyFactor),
             rv,
             av,
-            cur(p.KvRate) > 0 ? cur(p.KvRatePrevDecember) : 0.0,
+            w.d.KvRate > 0 ? cur(p.KvRatePrevDecember) : 0.0,
             careRateEmployer(pv, p.CareSaxonyFactor),
             rvEr,
             avEr,
@@ -560,14 +585,14 @@ OneOffEmployer oneOffContributions(Run& w) {
 void employerRates(Run& w) {
     const IncomeProfile& p = w.p;
     const YearTables& t = w.yp.tables;
-    const bool age64Employer = p.Age64 && cur(p.KvRate) > 0;
-    double rv = cur(p.RvRate) + 2 * flag(p.Knappschaft) * cur(w.yp.KnappschaftExtraRate);
-    if (cur(p.RvRate) == 0 && age64Employer) {
+    const bool age64Employer = p.Age64 && w.d.KvRate > 0;
+    double rv = w.d.RvRate + 2 * flag(p.Knappschaft) * w.d.KnappschaftExtraRate;
+    if (w.d.RvRate == 0 && age64Employer) {
         rv = cur(t.rvRateFor(w.year, p.Month)) +
              2 * flag(p.Knappschaft) * cur(t.knappschaftExtraFor(w.year, p.Month));
     }
-    double av = cur(p.AvRate);
-    if (cur(p.AvRate) == 0 && age64Employer) {
+    double av = w.d.AvRate;
+    if (w.d.AvRate == 0 && age64Employer) {
         av = cur(t.avRateFor(w.year));
     }
     w.r.RvEmployerRate = rv;
@@ -585,11 +610,10 @@ void lazSaving(Run& w) {
     const auto diff = [&](double ceiling, double rate) {
         return Contribution(reduced, ceiling, rate) - Contribution(base, ceiling, rate);
     };
-    w.r.LazSvSaving =
-        diff(cur(p.KvCeiling), cur(p.KvRate)) +
-        diff(cur(w.yp.PvCeiling), careRateEmployer(cur(p.PvRate), p.CareSaxonyFactor)) +
-        diff(cur(p.RvCeiling), cur(p.RvRate)) + diff(cur(w.yp.AvCeiling), cur(p.AvRate)) +
-        diff(cur(p.RvCeiling), 2 * p.Levy1Rate) + diff(cur(p.RvCeiling), 2 * p.Levy2Rate);
+    w.r.LazSvSaving = diff(w.d.KvCeiling, w.d.KvRate) +
+                      diff(w.d.PvCeiling, careRateEmployer(w.d.PvRate, p.CareSaxonyFactor)) +
+                      diff(w.d.RvCeiling, w.d.RvRate) + diff(w.d.AvCeiling, w.d.AvRate) +
+                      diff(w.d.RvCeiling, 2 * p.Levy1Rate) + diff(w.d.RvCeiling, 2 * p.Levy2Rate);
 }
 
 // Stage 16: employer contributions, levies and flat taxes.
@@ -597,16 +621,16 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
     const IncomeProfile& p = w.p;
     CalcResult& r = w.r;
     const double base = w.svBase;
-    const double pvEmployer = careRateEmployer(cur(p.PvRate), p.CareSaxonyFactor);
+    const double pvEmployer = careRateEmployer(w.d.PvRate, p.CareSaxonyFactor);
 
-    r.RvEmployer = Contribution(base, cur(p.RvCeiling), r.RvEmployerRate) + oneOff.rv;
-    r.AvEmployer = Contribution(base, cur(w.yp.AvCeiling), r.AvEmployerRate) + oneOff.av;
+    r.RvEmployer = Contribution(base, w.d.RvCeiling, r.RvEmployerRate) + oneOff.rv;
+    r.AvEmployer = Contribution(base, w.d.AvCeiling, r.AvEmployerRate) + oneOff.av;
     if (w.voluntary) {
         r.KvEmployer = Money::fromDouble(cur(p.KvEmployerSubsidy)) + oneOff.kv;
         r.PvEmployer = Money::fromDouble(cur(p.PvEmployerSubsidy)) + oneOff.pv;
     } else {
-        r.KvEmployer = Contribution(base, cur(p.KvCeiling), cur(p.KvRate)) + oneOff.kv;
-        r.PvEmployer = Contribution(base, cur(w.yp.PvCeiling), pvEmployer) + oneOff.pv;
+        r.KvEmployer = Contribution(base, w.d.KvCeiling, w.d.KvRate) + oneOff.kv;
+        r.PvEmployer = Contribution(base, w.d.PvCeiling, pvEmployer) + oneOff.pv;
     }
 
     w.marginalEmployer = w.taxable <= cur(p.MarginalLimit) && p.MarginalRulesApply;
@@ -614,8 +638,8 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
         const bool miniJob = fromApril2003(w.year, p.Month);
         switch (p.MarginalSvVariant) {
         case 0:
-            r.RvEmployer = Contribution(base, cur(p.RvCeiling), 24);
-            r.KvEmployer = Contribution(base, cur(p.KvCeiling), miniJob ? 22 : 20);
+            r.RvEmployer = Contribution(base, w.d.RvCeiling, 24);
+            r.KvEmployer = Contribution(base, w.d.KvCeiling, miniJob ? 22 : 20);
             r.AvEmployer = Money();
             r.PvEmployer = Money();
             r.AvEmployee = Money();
@@ -623,7 +647,7 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
             r.PvEmployee = Money();
             break;
         case 1:
-            r.RvEmployer = Contribution(base, cur(p.RvCeiling), 24);
+            r.RvEmployer = Contribution(base, w.d.RvCeiling, 24);
             r.KvEmployer = r.AvEmployer = r.PvEmployer = Money();
             break;
         case 2:
@@ -632,20 +656,20 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
             break;
         case 3:
             r.RvEmployer =
-                Contribution(base, cur(p.RvCeiling),
-                             cur(p.RvRate) + flag(p.Knappschaft) * cur(w.yp.KnappschaftExtraRate)) *
+                Contribution(base, w.d.RvCeiling,
+                             w.d.RvRate + flag(p.Knappschaft) * w.d.KnappschaftExtraRate) *
                 2;
-            r.AvEmployer = Contribution(base, cur(w.yp.AvCeiling), cur(p.AvRate)) * 2;
-            r.KvEmployer = Contribution(base, cur(p.KvCeiling), cur(p.KvRate)) * 2;
-            r.PvEmployer = Contribution(base, cur(w.yp.PvCeiling), cur(p.PvRate)) * 2;
+            r.AvEmployer = Contribution(base, w.d.AvCeiling, w.d.AvRate) * 2;
+            r.KvEmployer = Contribution(base, w.d.KvCeiling, w.d.KvRate) * 2;
+            r.PvEmployer = Contribution(base, w.d.PvCeiling, w.d.PvRate) * 2;
             r.KvEmployee = r.RvEmployee = r.AvEmployee = r.PvEmployee = Money();
             break;
         case 4:
             r.KvEmployer = r.RvEmployer = r.AvEmployer = r.PvEmployer = Money();
             break;
         case 5:
-            r.RvEmployer = Contribution(base, cur(p.RvCeiling), 10);
-            r.KvEmployer = Contribution(base, cur(p.KvCeiling), 10);
+            r.RvEmployer = Contribution(base, w.d.RvCeiling, 10);
+            r.KvEmployer = Contribution(base, w.d.KvCeiling, 10);
             r.AvEmployer = r.PvEmployer = Money();
             break;
         default:
@@ -671,14 +695,14 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
                      Money::fromDouble(cur(p.KvEmployerSubsidy));
     }
 
-    r.Levy1 = Contribution(base, cur(p.RvCeiling), 2 * p.Levy1Rate);
-    r.Levy2 = Contribution(base, cur(p.RvCeiling), 2 * p.Levy2Rate);
+    r.Levy1 = Contribution(base, w.d.RvCeiling, 2 * p.Levy1Rate);
+    r.Levy2 = Contribution(base, w.d.RvCeiling, 2 * p.Levy2Rate);
     const double bgLimit = w.yp.BgWageLimit / 12;
-    double bgBase = base + cur(p.TaxFreeMonthly);
+    double bgBase = base + w.d.TaxFreeMonthly;
     if (bgBase > bgLimit) {
         bgBase = bgLimit;
     } else if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn) {
-        bgBase += cur(p.DirectInsurance);
+        bgBase += w.d.DirectInsurance;
     }
     r.BgContribution = Money::fromDouble(std::floor(bgBase * p.BgRate) / 100);
     r.Levy1OneOff = oneOff.levy1;
@@ -686,16 +710,16 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
     r.BgOneOff = oneOff.bg;
 
     if (!p.FlatTaxEmployeeBorne) {
-        const Money flat = Money::fromDouble(w.ft + std::floor(cur(p.SoliRate) * w.ft) / 100 +
+        const Money flat = Money::fromDouble(w.ft + std::floor(w.d.SoliRate * w.ft) / 100 +
                                              flag(p.FlatChurchTaxApplies) *
-                                                 std::floor(cur(p.FlatChurchTaxRate) * w.ft) / 100);
+                                                 std::floor(w.d.FlatChurchTaxRate * w.ft) / 100);
         if (!p.DirectInsuranceFromWage && w.oneOff > 0) {
             r.FlatTaxEmployerOneOff = flat;
         } else {
             r.FlatTaxEmployerMonthly = flat;
         }
     }
-    const double factor = 1 + cur(p.FlatChurchTaxRate) / 100.0 + cur(p.SoliRate) / 100.0;
+    const double factor = 1 + w.d.FlatChurchTaxRate / 100.0 + w.d.SoliRate / 100.0;
     if ((w.marginalEmployer && p.MarginalTaxOption == 2) || w.shortTerm) {
         r.FlatTaxEmployerMonthly =
             Money::fromDouble((w.taxable - w.oneOff) * p.FlatTaxRate * factor / 100);
@@ -711,7 +735,7 @@ void employerCost(Run& w) {
     const IncomeProfile& p = w.p;
     CalcResult& r = w.r;
     if (w.marginalEmployer || w.shortTerm) {
-        const double z = r.TotalGross.toDouble() - cur(p.TaxFreeMonthly);
+        const double z = r.TotalGross.toDouble() - w.d.TaxFreeMonthly;
         const double t = w.taxable;
         const bool miniJob = fromApril2003(w.year, p.Month);
         const bool twoPercent = p.MarginalTaxOption == 0;
@@ -727,10 +751,9 @@ void employerCost(Run& w) {
             cost = r.SvEmployerTotal.toDouble() + z;
             break;
         case 3:
-            cost = t + z *
-                           (static_cast<double>(cur(p.PvRate)) + cur(p.RvRate) + cur(p.KvRate) +
-                            cur(p.AvRate)) /
-                           100;
+            cost =
+                t +
+                z * (static_cast<double>(w.d.PvRate) + w.d.RvRate + w.d.KvRate + w.d.AvRate) / 100;
             break;
         case 5:
             cost = t + (miniJob ? (twoPercent ? 0.12 : 0.1) : 0.1) * z;
@@ -742,16 +765,15 @@ void employerCost(Run& w) {
                 std::floor(p.Levy2Rate * t) / 100 + std::floor(p.BgRate * t) / 100;
         if (p.MarginalTaxOption == 2) {
             cost += p.FlatTaxRate * t / 100 +
-                    p.FlatTaxRate *
-                        (static_cast<double>(cur(p.SoliRate)) + cur(p.FlatChurchTaxRate)) * t /
-                        10000;
+                    p.FlatTaxRate * (static_cast<double>(w.d.SoliRate) + w.d.FlatChurchTaxRate) *
+                        t / 10000;
         }
         if (w.shortTerm) {
-            cost =
-                r.ChamberContribution.toDouble() + r.NetForGarnishment.toDouble() + 25 * t / 100 +
-                25 * (static_cast<double>(cur(p.SoliRate)) + cur(p.FlatChurchTaxRate)) * t / 10000;
+            cost = r.ChamberContribution.toDouble() + r.NetForGarnishment.toDouble() +
+                   25 * t / 100 +
+                   25 * (static_cast<double>(w.d.SoliRate) + w.d.FlatChurchTaxRate) * t / 10000;
         }
-        cost += cur(p.TaxFreeMonthly);
+        cost += w.d.TaxFreeMonthly;
         r.EmployerCost = Money::fromDouble(cost);
     } else {
         Money cost = r.TotalGross + r.FlatTaxEmployerMonthly + r.FlatTaxEmployerOneOff +
@@ -759,7 +781,7 @@ void employerCost(Run& w) {
                      r.Levy2OneOff + r.BgOneOff + r.LazSvSaving -
                      Money::fromDouble(cur(p.BenefitInKind));
         if (w.oneOff == 0 && !p.DirectInsuranceFromWage) {
-            cost += Money::fromDouble(cur(p.DirectInsurance));
+            cost += Money::fromDouble(w.d.DirectInsurance);
         }
         r.EmployerCost = cost;
     }
@@ -768,11 +790,11 @@ void employerCost(Run& w) {
     const double payout = r.Payout.toDouble();
     r.NetRatio = 100;
     if (payout > 0 && w.taxable > 0 && denominator != 0) {
-        r.NetRatio = std::floor(
-            0.5 + 100 *
-                      (payout + cur(p.VwlTransfer) - cur(p.NetAdjustment1) - cur(p.NetAdjustment2) +
-                       flag(p.DirectInsuranceFromWage) * cur(p.DirectInsurance)) /
-                      denominator);
+        r.NetRatio = std::floor(0.5 + 100 *
+                                          (payout + cur(p.VwlTransfer) - cur(p.NetAdjustment1) -
+                                           cur(p.NetAdjustment2) +
+                                           flag(p.DirectInsuranceFromWage) * w.d.DirectInsurance) /
+                                          denominator);
     }
 }
 
@@ -782,15 +804,14 @@ void payout(Run& w) {
     CalcResult& r = w.r;
     const double adjustments =
         static_cast<double>(cur(p.NetAdjustment1)) + cur(p.NetAdjustment2) + cur(p.NetAdjustment3);
-    const double shown =
-        w.a.directInsuranceLimit > w.directTaxed
-            ? adjustments - flag(p.DirectInsuranceFromWage) * cur(p.DirectInsurance)
-            : adjustments - cur(p.DirectInsurance);
+    const double shown = w.a.directInsuranceLimit > w.directTaxed
+                             ? adjustments - flag(p.DirectInsuranceFromWage) * w.d.DirectInsurance
+                             : adjustments - w.d.DirectInsurance;
     r.OtherAdjustmentsShown =
         Money::fromDouble(shown - cur(p.BenefitInKind)) - r.ChamberContribution;
 
-    const double rest = w.oneOff > 0 ? w.oneOff - cur(p.DirectInsurance)
-                                     : -flag(p.DirectInsuranceFromWage) * cur(p.DirectInsurance);
+    const double rest = w.oneOff > 0 ? w.oneOff - w.d.DirectInsurance
+                                     : -flag(p.DirectInsuranceFromWage) * w.d.DirectInsurance;
     const Money deductions = r.ChamberContribution + r.FlatTaxShown + r.WageTaxMonthly +
                              r.KvEmployee + r.RvEmployee + r.AvEmployee + r.PvEmployee +
                              r.ChurchTaxMonthly + r.SoliMonthly;
@@ -803,7 +824,8 @@ void payout(Run& w) {
 } // namespace
 
 CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params) {
-    Run w(profile, params);
+    CalcResult result{};
+    Run w(profile, params, result);
     prepareInputs(w);
     chamberContribution(w);
     taxableWage(w);
@@ -819,7 +841,7 @@ CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params) {
     payout(w);
     EmployerSide(w, oneOff);
     employerCost(w);
-    return w.r;
+    return result;
 }
 
 double ChildBenefit(float childAllowances, bool automatic, CalcYear year) {
