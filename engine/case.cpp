@@ -163,6 +163,8 @@ Notice Case::selectYear(CalcYear year, bool convertCurrencyOnChange, bool warnin
     if (!p.SvLiable) {
         p.KvRate = 0;
     }
+    // The automatic voluntary contributions follow the ceiling of the year.
+    VoluntaryKv(p, p.KvRoundingScheme);
     if (!p.EastStates && p.ChurchTaxRate != 0 &&
         (p.StateIndex == west::Bremen || p.StateIndex == west::Hamburg)) {
         p.ChurchTaxRate = year.year() >= 2001 ? 9.0f : 8.0f;
