@@ -117,38 +117,3 @@ std::string constantRateText(float constantRate, const common::NumberFormat& for
 }
 
 } // namespace app
-
-namespace app {
-
-common::Message preview2005Message() {
-    return common::Message{
-        common::MessageIcon::Exclamation,
-        "Bitte beachten!",
-        {"Haben Sie das Programm über Einstellungen/Starteinstellungen an 2005 angepaßt?",
-         "Damit lassen sich aber nur die SV-Einstellungen anpassen!",
-         "Das Programm rechnet für 2005 vorbehaltlich von Steuerrechtsänderungen ",
-         "nach der Programmentwicklung. Die Vorschau ist nur zur Information gedacht und soll ",
-         "für korrekte Lohnabrechnungsvergleiche nicht verwendet werden!", "",
-         "Diesen Hinweistext können Sie im Programm im Menü",
-         "unter 'Ansicht/ohne Warnungen' abschalten!"}};
-}
-
-} // namespace app
-
-namespace app {
-
-common::Message childAllowanceTaxMessage() {
-    return common::Message{common::MessageIcon::Exclamation,
-                           "Bitte beachten!",
-                           {"Die gleich angezeigte Steuer wird mit Kinderfreibeträgen berechnet.",
-                            "Es ist dies NICHT die Lohnsteuer, sondern die Maßstabsteuer",
-                            "für die Berechnung des Solizuschlags und der Kirchensteuer",
-                            "und wird zur Information mitgeteilt!",
-                            "Für korrekte Berechnungen muß das Kästchen IMMER angekreuzt sein!",
-                            "Sollte beim Familienleistungsausgleich die Berücksichtigung von",
-                            "Kinderfreibeträgen günstiger als die Zahlung von Kindergeld sein,",
-                            "dann wird dies von Amts wegen im Rahmen der Einkommensteuererklärung",
-                            "festgestellt und angewendet!"}};
-}
-
-} // namespace app

@@ -2,6 +2,7 @@
 // What the panel clicks of the main window say and ask: the overviews "Personalkosten" and
 // "Sonstiges", and the input boxes of the tax-card allowance and the constant tax rate.
 
+#include "common/case_notices.h"
 #include "common/message.h"
 #include "common/number_format.h"
 #include "engine/case.h"
@@ -36,14 +37,8 @@ std::string constantRateText(float constantRate, const common::NumberFormat& for
 
 namespace app {
 
-// The notice on choosing 2005 (and at a start in 2005), switched off by "ohne &Warnungen".
-common::Message preview2005Message();
-
-} // namespace app
-
-namespace app {
-
-// The notice on unticking "Kindergeld": the wage tax now shown is the base tax.
-common::Message childAllowanceTaxMessage();
+// The 2005 notice and the base-tax note are the case's own messages.
+using common::childAllowanceTaxMessage;
+using common::preview2005Message;
 
 } // namespace app

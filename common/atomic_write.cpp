@@ -1,4 +1,5 @@
 #include "common/atomic_write.h"
+#include "common/system_error_text.h"
 
 #include <atomic>
 #include <cerrno>
@@ -18,8 +19,7 @@ constexpr std::size_t kTempSuffixLength = 6;
 
 Status failure(const std::filesystem::path& path, std::string_view step, int error) {
     return Status::failure("Die Datei \"" + path.string() + "\" konnte nicht gespeichert werden (" +
-                           std::string(step) + ": " + std::generic_category().message(error) +
-                           ").");
+                           std::string(step) + ": " + systemErrorText(error) + ").");
 }
 
 std::string randomSuffix() {

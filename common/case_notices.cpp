@@ -16,7 +16,9 @@ std::string amount(double value, const engine::Case& c, const NumberFormat& form
                       CurrencySuffix(c.profile().Year, eurInsteadOfSymbol), format);
 }
 
-Message preview2005() {
+} // namespace
+
+Message preview2005Message() {
     return {MessageIcon::Exclamation,
             "Bitte beachten!",
             {"Haben Sie das Programm über Einstellungen/Starteinstellungen an 2005 angepaßt?",
@@ -27,6 +29,8 @@ Message preview2005() {
              "Diesen Hinweistext können Sie im Programm im Menü",
              "unter 'Ansicht/ohne Warnungen' abschalten!"}};
 }
+
+namespace {
 
 Message oneOffRefused(const engine::Case& c, const NumberFormat& format, bool eurInsteadOfSymbol) {
     const engine::IncomeProfile& p = c.profile();
@@ -49,7 +53,9 @@ Message oneOffRefused(const engine::Case& c, const NumberFormat& format, bool eu
     return m;
 }
 
-Message childAllowanceTaxNote() {
+} // namespace
+
+Message childAllowanceTaxMessage() {
     return {MessageIcon::Exclamation,
             "Bitte beachten!",
             {"Die gleich angezeigte Steuer wird mit Kinderfreibeträgen berechnet.",
@@ -63,15 +69,13 @@ Message childAllowanceTaxNote() {
              "festgestellt und angewendet!"}};
 }
 
-} // namespace
-
 std::optional<Message> noticeMessage(engine::Notice notice, const engine::Case& c,
                                      const NumberFormat& format, bool eurInsteadOfSymbol) {
     switch (notice) {
     case engine::Notice::None:
         return std::nullopt;
     case engine::Notice::Preview2005:
-        return preview2005();
+        return preview2005Message();
     case engine::Notice::ConversionRefused:
         return Message{MessageIcon::Stop,
                        std::string(kCurrencyChangeRefusalTitle),
@@ -79,7 +83,7 @@ std::optional<Message> noticeMessage(engine::Notice notice, const engine::Case& 
     case engine::Notice::OneOffRefused:
         return oneOffRefused(c, format, eurInsteadOfSymbol);
     case engine::Notice::ChildAllowanceTaxNote:
-        return childAllowanceTaxNote();
+        return childAllowanceTaxMessage();
     }
     return std::nullopt;
 }

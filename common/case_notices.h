@@ -10,6 +10,10 @@
 
 namespace common {
 
+// The 2005 notice and the note that the wage tax shown is the base tax with child allowances.
+Message preview2005Message();
+Message childAllowanceTaxMessage();
+
 // The message of a notice of the case in its current period; empty for Notice::None.
 std::optional<Message> noticeMessage(engine::Notice notice, const engine::Case& c,
                                      const NumberFormat& format, bool eurInsteadOfSymbol);

@@ -1,4 +1,5 @@
 #include "common/file_lock.h"
+#include "common/system_error_text.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -18,16 +19,15 @@ Status FileLock::acquire(const std::filesystem::path& lockPath) {
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
         return Status::failure("Die Sperrdatei \"" + lockPath.string() +
-                               "\" kann nicht geöffnet werden (" +
-                               std::generic_category().message(errno) + ").");
+                               "\" kann nicht geöffnet werden (" + systemErrorText(errno) + ").");
     }
     while (::flock(fd, LOCK_EX) != 0) {
         if (errno != EINTR) {
             const int error = errno;
             ::close(fd);
             return Status::failure("Die Sperrdatei \"" + lockPath.string() +
-                                   "\" kann nicht gesperrt werden (" +
-                                   std::generic_category().message(error) + ").");
+                                   "\" kann nicht gesperrt werden (" + systemErrorText(error) +
+                                   ").");
         }
     }
     m_fd = fd;

@@ -1,4 +1,5 @@
 #include "common/ini_file.h"
+#include "common/system_error_text.h"
 
 #include "common/atomic_write.h"
 #include "common/file_lock.h"
@@ -35,7 +36,7 @@ IniSnapshot IniFile::load() const {
     const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) {
-            snapshot.status = readFailure(m_path, std::generic_category().message(errno));
+            snapshot.status = readFailure(m_path, systemErrorText(errno));
         }
         return snapshot;
     }
@@ -58,7 +59,7 @@ IniSnapshot IniFile::load() const {
             }
             const int error = errno;
             ::close(fd);
-            snapshot.status = readFailure(m_path, std::generic_category().message(error));
+            snapshot.status = readFailure(m_path, systemErrorText(error));
             return snapshot;
         }
         if (n == 0) {

@@ -1,4 +1,5 @@
 #include "common/program_home.h"
+#include "common/system_error_text.h"
 
 #include "common/text_encoding.h"
 
@@ -29,7 +30,7 @@ Status makeFolder(const std::filesystem::path& folder, mode_t mode) {
         return Status::failure("\"" + folder.string() + "\" ist kein Ordner.");
     }
     return Status::failure("Der Ordner \"" + folder.string() + "\" kann nicht angelegt werden (" +
-                           std::generic_category().message(errno) + ").");
+                           systemErrorText(errno) + ").");
 }
 
 } // namespace
