@@ -4,6 +4,7 @@
 #include "app/main_panels.h"
 #include "app/main_window.h"
 #include "app/panel_messages.h"
+#include "app/settings_commands.h"
 #include "app/shared/amount_input.h"
 #include "app/shared/qt_text.h"
 #include "common/amount_text.h"
@@ -105,9 +106,45 @@ void MainClickPanels::panelClicked(QLabel* panel, Qt::MouseButton button) {
         m_window.prompts().message(personnelCostMessage(model.currentCase(), eur, format));
     } else if (panel == m_panels.amount(AmountPanel::SonstigZuegli) && right) {
         m_window.prompts().message(otherAdjustmentsMessage(model.currentCase(), eur, format));
+    } else if (panel == m_panels.amount(AmountPanel::KrankBei) && left) {
+        SettingsCommands::showFundList(m_window);
+    } else if (const QString command = settingsCommandOf(panel); left && !command.isEmpty()) {
+        // The settings dialog where the value is entered, as the command of that tab opens it.
+        m_window.commands().run(command);
     }
-    // The other clicks open the settings dialog, the overview of deductions and the reverse
-    // calculations; until those windows exist they do nothing.
+    // The other clicks open the overview of deductions and the reverse calculations; until
+    // those windows exist they do nothing.
+}
+
+QString MainClickPanels::settingsCommandOf(QLabel* panel) const {
+    using common::AmountPanel;
+    if (panel == m_panels.pensionRelief) {
+        return QStringLiteral("actAltersentlastung");
+    }
+    const std::pair<AmountPanel, const char*> places[] = {
+        {AmountPanel::KirchSteuer, "actKirchensteuer"},
+        {AmountPanel::RentBei, "actSozialversicherungen"},
+        {AmountPanel::ArbeitslosBei, "actSozialversicherungen"},
+        {AmountPanel::PflegeBei, "actSozialversicherungen"},
+        {AmountPanel::PauschAnz, "actGeldwerterVorteil"},
+        {AmountPanel::VorteilsGeld, "actGeldwerterVorteil"},
+        {AmountPanel::VermLeistu, "actVermoegensbildung"},
+        {AmountPanel::VL, "actVermoegensbildung"},
+        {AmountPanel::Einmal0, "actEinmalzahlungen"},
+        {AmountPanel::Einmal1, "actEinmalzahlungen"},
+        {AmountPanel::Einmal2, "actEinmalzahlungen"},
+        {AmountPanel::Einmal3, "actEinmalzahlungen"},
+        {AmountPanel::Einmal4, "actEinmalzahlungen"},
+        {AmountPanel::Einmal5, "actEinmalzahlungen"},
+        {AmountPanel::Einmal6, "actEinmalzahlungen"},
+        {AmountPanel::Einmal7, "actEinmalzahlungen"},
+    };
+    for (const auto& [amount, command] : places) {
+        if (panel == m_panels.amount(amount)) {
+            return QString::fromLatin1(command);
+        }
+    }
+    return {};
 }
 
 void MainClickPanels::enterTaxCardAllowance() {

@@ -4,6 +4,7 @@
 // and the explanation line — and the input boxes those clicks open.
 
 #include <QObject>
+#include <QString>
 
 class QLabel;
 
@@ -25,6 +26,8 @@ protected:
 
 private:
     void panelClicked(QLabel* panel, Qt::MouseButton button);
+    // The settings command whose tab takes the value of panel; empty for other panels.
+    QString settingsCommandOf(QLabel* panel) const;
 
     MainWindow& m_window;
     MainPanels& m_panels;

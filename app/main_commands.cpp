@@ -24,9 +24,14 @@ QMenu* MainCommands::addMenu(const MenuSpec& spec) {
     QMenu* current = top;
     for (const MenuItemSpec& entry : spec.items) {
         switch (entry.kind) {
-        case MenuItemSpec::Kind::Separator:
-            current->addSeparator();
+        case MenuItemSpec::Kind::Separator: {
+            QAction* line = current->addSeparator();
+            if (*entry.id != '\0') {
+                line->setObjectName(QString::fromLatin1(entry.id));
+                m_actions.insert(line->objectName(), line);
+            }
             break;
+        }
         case MenuItemSpec::Kind::SubmenuBegin: {
             QMenu* sub = current->addMenu(QString::fromUtf8(entry.caption));
             sub->setObjectName(QString::fromLatin1(entry.id));
@@ -99,6 +104,15 @@ void MainCommands::setHasFile(bool hasFile) {
     updateStates();
 }
 
+void MainCommands::setShown(const QString& id, bool shown) {
+    if (shown) {
+        m_hiddenByOwner.remove(id);
+    } else {
+        m_hiddenByOwner.insert(id);
+    }
+    updateStates();
+}
+
 void MainCommands::setFrozen(bool frozen) {
     m_frozen = frozen;
     for (QMenu* top : std::as_const(m_topMenus)) {
@@ -121,6 +135,7 @@ void MainCommands::updateStates() {
         bool shown = (rules & kHidden) == 0;
         shown = shown && !((rules & kLazItem) != 0 && m_lazHidden);
         shown = shown && !((rules & kDmYearsOnly) != 0 && !m_year.isDm());
+        shown = shown && !m_hiddenByOwner.contains(it.key());
         action->setVisible(shown);
     }
     emit statesChanged();

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -37,6 +38,8 @@ public:
     void setYear(engine::CalcYear year, const QString& netEntryCaption);
     void setLazHidden(bool hidden);
     void setHasFile(bool hasFile);
+    // Items whose owner decides when they show, such as the recent files below "&Beenden".
+    void setShown(const QString& id, bool shown);
     // The Euro display disables all seven menus.
     void setFrozen(bool frozen);
 
@@ -52,6 +55,7 @@ private:
     QHash<QString, QMenu*> m_menus;
     QList<QMenu*> m_topMenus;
     QHash<QString, std::function<void()>> m_handlers;
+    QSet<QString> m_hiddenByOwner;
     engine::CalcYear m_year{104};
     bool m_lazHidden = true;
     bool m_hasFile = false;

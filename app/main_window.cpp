@@ -429,9 +429,8 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The question to save a changed case belongs to the profile files; until they can be
-    // written there is nothing to offer, and the window simply closes.
-    event->accept();
+    // A changed case is offered for saving; Cancel or a cancelled save dialog keeps it open.
+    event->setAccepted(FileCommands::mayClose(*this));
 }
 
 } // namespace app

@@ -32,6 +32,7 @@ public:
     Prompts& prompts() { return m_prompts; }
     MainCommands& commands() { return *m_commands; }
     const std::filesystem::path& programHome() const { return m_settings.programHome; }
+    const AppSettings& settings() const { return m_settings; }
     const common::NumberFormat& numberFormat() const { return m_settings.format; }
 
     // Commands that act on the window itself.

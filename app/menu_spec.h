@@ -39,8 +39,9 @@ constexpr MenuItemSpec item(const char* id, const char* caption, const char* sho
                             unsigned rules = kNoRule) {
     return MenuItemSpec{MenuItemSpec::Kind::Item, id, caption, shortcut, rules};
 }
-constexpr MenuItemSpec separator() {
-    return MenuItemSpec{MenuItemSpec::Kind::Separator};
+// A separator with an id can be shown and hidden like an item.
+constexpr MenuItemSpec separator(const char* id = "") {
+    return MenuItemSpec{MenuItemSpec::Kind::Separator, id};
 }
 constexpr MenuItemSpec submenu(const char* id, const char* caption, unsigned rules = kNoRule) {
     return MenuItemSpec{MenuItemSpec::Kind::SubmenuBegin, id, caption, "", rules};

@@ -1,8 +1,10 @@
 #pragma once
-// SettingsCommands: the menu "&Einstellungen". The start-settings editor and the tax-card
-// allowance work now; the settings dialog and the storage folders come with their windows.
+// SettingsCommands: the menu "&Einstellungen". The start-settings editor, the tax-card
+// allowance and the settings dialog work now; the storage folders come with their window.
 
 #include "app/menu_spec.h"
+
+#include <QString>
 
 namespace app {
 
@@ -12,6 +14,11 @@ class SettingsCommands {
 public:
     static MenuSpec menu();
     static void connect(MainWindow& window);
+
+    // The settings dialog, modal, on tab with caption; the case takes what it changed.
+    static void openSettingsDialog(MainWindow& window, int tab, const QString& caption);
+    // The list of health-insurance funds; a rate taken there moves the health-rate slider.
+    static void showFundList(MainWindow& window);
 };
 
 } // namespace app

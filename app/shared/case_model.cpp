@@ -83,6 +83,16 @@ void CaseModel::reset(const engine::StartValues& start, int month) {
     emit recalculated();
 }
 
+void CaseModel::load(engine::Case loaded, const QString& path) {
+    m_case = std::move(loaded);
+    m_filePath = path;
+    m_fileName = path.section(QLatin1Char('/'), -1);
+    m_employerView = false;
+    setDirty(false);
+    emit windowStateChanged();
+    emit recalculated();
+}
+
 void CaseModel::markSaved(const QString& path) {
     m_filePath = path;
     m_fileName = path.section(QLatin1Char('/'), -1);

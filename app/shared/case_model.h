@@ -51,8 +51,11 @@ public:
     void editComment(const QString& text);
     void editMonthCaption(const QString& text);
 
-    // New (and, later, Load): a fresh case with the start values, not changed, employee view.
+    // New: a fresh case with the start values, not changed, employee view.
     void reset(const engine::StartValues& start, int month);
+    // Open: loaded — the case read from path, or a new one after a file no layout fits — takes
+    // the place of the current case in one step, bound to path, not changed, employee view.
+    void load(engine::Case loaded, const QString& path);
     // Save: the case is bound to path and no longer changed.
     void markSaved(const QString& path);
 

@@ -44,6 +44,10 @@ public:
     // The chosen path; empty when cancelled.
     virtual QString openFileName(const FileDialogRequest& request) = 0;
     virtual QString saveFileName(const FileDialogRequest& request) = 0;
+    // A folder chooser that starts in folder; empty when cancelled.
+    virtual QString existingFolder(const QString& title, const QString& folder) = 0;
+    // The password prompt Form5 at start: the entry as typed, empty when nothing was entered.
+    virtual QString password() = 0;
 
     // The messages "ohne &Warnungen" switches off pass through here, so the switch is checked in
     // this one place.

@@ -1,7 +1,9 @@
 #include "app/shared/prompts_dialog.h"
 
+#include "app/shared/password_dialog.h"
 #include "app/shared/qt_text.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -43,6 +45,12 @@ Answer PromptsDialog::question(const common::Message& message, QuestionButtons b
     }
     QMessageBox box(iconOf(message.icon), titleOf(message),
                     qtLines(message.lines).join(QLatin1Char('\n')), shown, m_parent);
+    // German buttons whatever Qt translations are installed, as the old program had them.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
+        cancel->setText(QStringLiteral("Abbrechen"));
+    }
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -76,6 +84,16 @@ QString PromptsDialog::saveFileName(const FileDialogRequest& request) {
         return {};
     }
     return dialog.selectedFiles().constFirst();
+}
+
+QString PromptsDialog::existingFolder(const QString& title, const QString& folder) {
+    return QFileDialog::getExistingDirectory(m_parent, title, folder);
+}
+
+QString PromptsDialog::password() {
+    PasswordDialog dialog(m_parent);
+    dialog.exec();
+    return dialog.entry();
 }
 
 } // namespace app

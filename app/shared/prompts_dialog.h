@@ -20,6 +20,8 @@ public:
                                  const QString& defaultText) override;
     QString openFileName(const FileDialogRequest& request) override;
     QString saveFileName(const FileDialogRequest& request) override;
+    QString existingFolder(const QString& title, const QString& folder) override;
+    QString password() override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -1,5 +1,6 @@
 #include "app/shared/scripted_prompts.h"
 
+#include "app/shared/password_dialog.h"
 #include "app/shared/qt_text.h"
 
 namespace app {
@@ -13,6 +14,15 @@ ShownPrompt recorded(ShownPrompt::Kind kind, const common::Message& message) {
     shown.title = qtText(message.title.empty() ? std::string(kProgramTitle) : message.title);
     shown.lines = qtLines(message.lines);
     return shown;
+}
+
+QString next(std::deque<QString>& answers) {
+    if (answers.empty()) {
+        return {};
+    }
+    QString answer = answers.front();
+    answers.pop_front();
+    return answer;
 }
 
 } // namespace
@@ -55,31 +65,30 @@ void ScriptedPrompts::answerInput(const std::optional<QString>& text) {
 }
 
 QString ScriptedPrompts::openFileName(const FileDialogRequest& request) {
-    m_shown.push_back(ShownPrompt{ShownPrompt::Kind::OpenFile,
-                                  common::MessageIcon::Question,
-                                  request.title,
-                                  {},
-                                  request.folder});
-    if (m_files.empty()) {
-        return {};
-    }
-    QString path = m_files.front();
-    m_files.pop_front();
-    return path;
+    m_shown.push_back(ShownPrompt{ShownPrompt::Kind::OpenFile, common::MessageIcon::Question,
+                                  request.title, QStringList{request.filter}, request.folder});
+    return next(m_files);
 }
 
 QString ScriptedPrompts::saveFileName(const FileDialogRequest& request) {
-    m_shown.push_back(ShownPrompt{ShownPrompt::Kind::SaveFile,
+    m_shown.push_back(ShownPrompt{ShownPrompt::Kind::SaveFile, common::MessageIcon::Question,
+                                  request.title, QStringList{request.filter}, request.folder});
+    return next(m_files);
+}
+
+QString ScriptedPrompts::existingFolder(const QString& title, const QString& folder) {
+    m_shown.push_back(
+        ShownPrompt{ShownPrompt::Kind::Folder, common::MessageIcon::Question, title, {}, folder});
+    return next(m_folders);
+}
+
+QString ScriptedPrompts::password() {
+    m_shown.push_back(ShownPrompt{ShownPrompt::Kind::Password,
                                   common::MessageIcon::Question,
-                                  request.title,
+                                  qtText(kPasswordCaption),
                                   {},
-                                  request.folder});
-    if (m_files.empty()) {
-        return {};
-    }
-    QString path = m_files.front();
-    m_files.pop_front();
-    return path;
+                                  {}});
+    return next(m_passwords);
 }
 
 } // namespace app

@@ -1,7 +1,7 @@
 #pragma once
 // ScriptedPrompts: the Prompts of the tests. It records every message, question and input box
-// and answers from queues prepared by the test; with an empty queue a question is cancelled and
-// an input box is cancelled.
+// and answers from queues prepared by the test; with an empty queue a question, an input box, a
+// file dialog and a folder chooser are cancelled and the password prompt is left empty.
 
 #include "app/shared/prompts.h"
 
@@ -15,12 +15,13 @@
 namespace app {
 
 struct ShownPrompt {
-    enum class Kind { Message, Question, Input, OpenFile, SaveFile };
+    enum class Kind { Message, Question, Input, OpenFile, SaveFile, Folder, Password };
     Kind kind = Kind::Message;
     common::MessageIcon icon = common::MessageIcon::Information;
     QString title;
-    QStringList lines; // the message lines, or the prompt of an input box as one line
-    QString defaultText;
+    // The message lines, the prompt of an input box as one line, or the filter of a file dialog.
+    QStringList lines;
+    QString defaultText; // of an input box; the start folder of a file dialog or folder chooser
 };
 
 class ScriptedPrompts : public Prompts {
@@ -31,11 +32,15 @@ public:
                                  const QString& defaultText) override;
     QString openFileName(const FileDialogRequest& request) override;
     QString saveFileName(const FileDialogRequest& request) override;
+    QString existingFolder(const QString& title, const QString& folder) override;
+    QString password() override;
 
     void answerQuestion(Answer answer) { m_answers.push_back(answer); }
     // std::nullopt answers an input box with Cancel.
     void answerInput(const std::optional<QString>& text);
     void answerFile(QString path) { m_files.push_back(std::move(path)); }
+    void answerFolder(QString folder) { m_folders.push_back(std::move(folder)); }
+    void answerPassword(QString entry) { m_passwords.push_back(std::move(entry)); }
 
     const std::vector<ShownPrompt>& shown() const { return m_shown; }
     void clear() { m_shown.clear(); }
@@ -45,6 +50,8 @@ private:
     std::deque<Answer> m_answers;
     std::deque<std::pair<bool, QString>> m_inputs; // false: Cancel
     std::deque<QString> m_files;
+    std::deque<QString> m_folders;
+    std::deque<QString> m_passwords;
 };
 
 } // namespace app

@@ -16,6 +16,7 @@ private slots:
     void everyInputSignalsOnceAndMarksTheCaseChanged();
     void newCaseForgetsChangesAndEmployerView();
     void savedCaseIsBoundToItsFile();
+    void openedCaseReplacesTheCaseInOneStep();
 };
 
 void CaseModelTest::everyInputSignalsOnceAndMarksTheCaseChanged() {
@@ -76,6 +77,23 @@ void CaseModelTest::savedCaseIsBoundToItsFile() {
     QCOMPARE(model.filePath(), QStringLiteral("/daten/Muster.ein"));
     QVERIFY(!model.isDirty());
     QCOMPARE(state.size(), 1);
+}
+
+void CaseModelTest::openedCaseReplacesTheCaseInOneStep() {
+    CaseModel model(engine::StartValues{}, 6);
+    model.moveGrossBars(3000, 0);
+    model.setEmployerView(true);
+    engine::Case opened(engine::StartValues{}, 3);
+    opened.setGross(engine::Money::whole(1234));
+    QSignalSpy recalculated(&model, &CaseModel::recalculated);
+    model.load(opened, QStringLiteral("/daten/Gelesen.ein"));
+    QCOMPARE(recalculated.size(), 1);
+    QCOMPARE(model.profile().GrossMonthly, engine::Money::whole(1234));
+    QCOMPARE(model.profile().Month, 3);
+    QCOMPARE(model.fileName(), QStringLiteral("Gelesen.ein"));
+    QCOMPARE(model.filePath(), QStringLiteral("/daten/Gelesen.ein"));
+    QVERIFY(!model.isDirty());
+    QVERIFY(!model.employerView());
 }
 
 } // namespace app

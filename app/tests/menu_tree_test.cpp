@@ -41,6 +41,13 @@ const Entry kTree[] = {
     {"E&xport", "Ctrl+X"},
     {"-", ""},
     {"&Beenden\tAlt+F4", ""},
+    // The places of the five recent files, empty and hidden while nothing is remembered.
+    {"-", ""},
+    {"", ""},
+    {"", ""},
+    {"", ""},
+    {"", ""},
+    {"", ""},
     {"#&Einstellungen", ""},
     {"&Starteinstellungen", "Ctrl+F1"},
     {"Speicher&orte festlegen", "Ctrl+F4"},
@@ -203,17 +210,20 @@ void MenuTreeTest::lazItemsHiddenAtStart() {
 void MenuTreeTest::unfinishedCommandsAreDisabled() {
     // Commands whose windows come later never pretend to work; the ones that act now are on.
     WindowFixture f;
-    for (const char* id : {"actNeu", "actOeffnen", "actSpeichern", "actDrucken", "actExport",
-                           "actSozialversicherungen", "actLohnsteuertabellen", "actNetto",
-                           "actEinfuegenBrutto", "actDirekteingabeBrutto"}) {
+    // "&Speichern" waits for a file rather than for its owner.
+    for (const char* id : {"actSpeichern", "actDrucken", "actExport", "actLohnsteuertabellen",
+                           "actNetto", "actEinfuegenBrutto", "actDirekteingabeBrutto"}) {
         QVERIFY2(!f.action(QString::fromLatin1(id))->isEnabled(), id);
     }
-    for (const char* id : {"actBeenden", "actStarteinstellungen", "actFreibetrag",
-                           "actAnfangssteuersatz", "actTaschenrechner", "actErlaeuterungszeile",
-                           "actOhneWarnungen", "actHilfe", "actInfo", "actHomepage"}) {
+    for (const char* id :
+         {"actNeu", "actOeffnen", "actSpeichernUnter", "actBeenden", "actStarteinstellungen",
+          "actSpeicherorte", "actDateienVergessen", "actFreibetrag", "actAnfangssteuersatz",
+          "actTaschenrechner", "actErlaeuterungszeile", "actOhneWarnungen", "actHilfe", "actInfo",
+          "actHomepage"}) {
         QVERIFY2(f.action(QString::fromLatin1(id))->isEnabled(), id);
     }
-    QVERIFY(!f.find(QStringLiteral("Button0"))->isEnabled());
+    QVERIFY(!f.find(QStringLiteral("Button17"))->isEnabled());
+    QVERIFY(f.find(QStringLiteral("Button0"))->isEnabled());
     QVERIFY(f.find(QStringLiteral("Button9"))->isEnabled());
 }
 

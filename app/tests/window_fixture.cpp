@@ -1,6 +1,7 @@
 #include "app/tests/window_fixture.h"
 
 #include "app/shared/locale_number_format.h"
+#include "profiles/storage_folders.h"
 
 #include <QEnterEvent>
 #include <QTest>
@@ -21,6 +22,8 @@ WindowFixture::WindowFixture(const engine::StartValues& start, int month) {
     AppSettings settings;
     settings.format = common::NumberFormat::german();
     settings.programHome = m_home.path().toStdString();
+    // The storage folders a start in this home reads: the defaults beside GEHALTOR.INI.
+    settings.start.folders = profiles::StorageFolders::defaults(settings.programHome).folders();
     m_model = std::make_unique<CaseModel>(start, month);
     m_window = std::make_unique<MainWindow>(*m_model, m_prompts, settings);
     m_window->show();

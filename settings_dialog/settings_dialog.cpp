@@ -1,0 +1,159 @@
+#include "settings_dialog/settings_dialog.h"
+
+#include "app/shared/qt_text.h"
+#include "settings_dialog/capital_forming_page.h"
+#include "settings_dialog/church_page.h"
+#include "settings_dialog/dialog_texts.h"
+#include "settings_dialog/direct_insurance_page.h"
+#include "settings_dialog/net_adjustments.h"
+#include "settings_dialog/one_off_page.h"
+#include "settings_dialog/other_items_page.h"
+#include "settings_dialog/pension_page.h"
+#include "settings_dialog/settings_panels.h"
+#include "settings_dialog/social_insurance_page.h"
+#include "ui_settings_dialog.h"
+
+#include <QMouseEvent>
+#include <QStatusTipEvent>
+
+namespace settings_dialog {
+
+using app::qtText;
+
+SettingsDialog::SettingsDialog(app::CaseModel& model, app::Prompts& prompts,
+                               SettingsContext settings, QWidget* parent)
+    : QDialog(parent), m_model(model), m_prompts(prompts), m_settings(std::move(settings)),
+      m_edited(model.currentCase()), m_pageContext{m_edited, m_prompts, m_settings,
+                                                   [this](Reload reload) { caseChanged(reload); }},
+      m_ui(std::make_unique<Ui::SettingsDialog>()) {
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_ui->Programmsymbol->setPixmap(m_settings.programIcon.pixmap(32, 32));
+    m_ui->Programmsymbol->installEventFilter(this);
+
+    // Rules of the case that the tabs only show: without its box there is no automatic child
+    // benefit, and before 1999 adjustment 2 is of the normal kind.
+    engine::IncomeProfile& p = m_edited.profile();
+    bool settled = settleHiddenChildBenefit(p);
+    if (!deductionKindShown(p.Year) && p.Deduction2 != engine::Deduction2Type::Normal) {
+        p.Deduction2 = engine::Deduction2Type::Normal;
+        settled = true;
+    }
+    if (settled) {
+        m_edited.recalculate();
+        m_touched = true;
+    }
+
+    m_oneOff = new OneOffPage(m_pageContext, this);
+    m_pages = {
+        new SocialInsurancePage(m_pageContext, this), m_oneOff,
+        new ChurchPage(m_pageContext, this),          new CapitalFormingPage(m_pageContext, this),
+        new PensionPage(m_pageContext, this),         new DirectInsurancePage(m_pageContext, this),
+        new OtherItemsPage(m_pageContext, this)};
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        SettingsPage* page = m_pages[static_cast<std::size_t>(tab)];
+        m_ui->Register->addTab(page, qtText(tabLabel(tab)));
+        page->load();
+        // Over the empty area of a tab the explanation line is emptied.
+        page->setMouseTracking(true);
+        page->installEventFilter(this);
+    }
+    setMouseTracking(true);
+    installEventFilter(this);
+    applyTags(this, m_settings.tooltipsOn);
+    // Return in a box finishes the entry; it never closes the dialog.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    connect(m_ui->Register, &QTabWidget::currentChanged, this,
+            [this](int tab) { setWindowTitle(qtText(tabCaption(tab))); });
+    connect(m_ui->Schliessen, &QPushButton::clicked, this, &SettingsDialog::closeRequested);
+}
+
+SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::openAt(int tab, const QString& caption) {
+    m_ui->Register->setCurrentIndex(std::clamp(tab, 0, kTabCount - 1));
+    setWindowTitle(caption);
+}
+
+void SettingsDialog::caseChanged(Reload reload) {
+    m_touched = true;
+    for (SettingsPage* page : m_pages) {
+        page->refresh(reload);
+    }
+    applyTags(this, m_settings.tooltipsOn);
+}
+
+void SettingsDialog::closeRequested() {
+    // Leaving a box takes effect before the button acts.
+    for (SettingsPage* page : m_pages) {
+        page->settle();
+    }
+    ClosingValues values;
+    for (const SettingsPage* page : m_pages) {
+        page->collect(values);
+    }
+    if (const std::optional<common::Message> refusal =
+            closingRefusal(m_edited, values, m_settings.format, m_settings.eurInsteadOfSymbol)) {
+        m_prompts.message(*refusal);
+        return;
+    }
+    storeClosingValues(m_edited, values);
+    m_touched = true;
+    commit();
+    QDialog::accept();
+}
+
+void SettingsDialog::reject() {
+    if (m_touched) {
+        commit();
+    }
+    QDialog::reject();
+}
+
+void SettingsDialog::commit() {
+    m_model.edit([this](engine::Case& c) { c = m_edited; });
+    m_touched = false;
+}
+
+void SettingsDialog::explain(const QString& text) {
+    if (parentWidget() != nullptr) {
+        QStatusTipEvent tip(text);
+        QCoreApplication::sendEvent(parentWidget(), &tip);
+    }
+}
+
+bool SettingsDialog::event(QEvent* event) {
+    // The hints belong into the main window's explanation line; leaving a control (an empty
+    // tip) leaves the last hint standing.
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (!tip.isEmpty()) {
+            explain(tip);
+        }
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->Programmsymbol && event->type() == QEvent::MouseButtonPress) {
+        if (m_settings.showInfo) {
+            m_settings.showInfo();
+        }
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        auto* area = static_cast<QWidget*>(watched);
+        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (area->childAt(position) == nullptr) {
+            explain(QStringLiteral(" "));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace settings_dialog

@@ -1,0 +1,37 @@
+#pragma once
+// The small rules every tab of the settings dialog shares: tags whose "DBTTip:" text is the
+// tooltip, captions that turn red, and amount boxes (the input rule, an emptied box becomes "0",
+// entering a box selects its text).
+
+#include <QLineEdit>
+#include <QString>
+#include <QValidator>
+
+class QWidget;
+
+namespace settings_dialog {
+
+// The property the main window keeps its tags in as well.
+inline constexpr char kTagProperty[] = "tag";
+
+void setTag(QWidget* widget, const QString& tag);
+// Every widget under root with a tag shows the tag's "DBTTip:" text as its tooltip while
+// tooltipsOn, none otherwise; a tag with another prefix is no tooltip.
+void applyTags(QWidget* root, bool tooltipsOn);
+
+// Captions and texts in red (on) or the palette's own colour.
+void setRed(QWidget* widget, bool on);
+
+// The amount input rule, with a leading "-" for the net adjustments.
+class SignedAmountValidator : public QValidator {
+    Q_OBJECT
+public:
+    explicit SignedAmountValidator(QObject* parent = nullptr) : QValidator(parent) {}
+    State validate(QString& input, int& position) const override;
+};
+
+// Makes box an amount box: digits, backspace, "," and "." (and "-" when signed); emptied it
+// shows "0"; entering it selects its whole text.
+void makeAmountBox(QLineEdit* box, bool signedAmounts = false);
+
+} // namespace settings_dialog
