@@ -4,9 +4,12 @@
 
 #include "engine/recalculate.h"
 #include "engine/surcharges.h"
+#include "profiles/apply_read_profile.h"
+#include "profiles/ein_file.h"
 
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <ostream>
 
 namespace cli {
@@ -27,6 +30,21 @@ bool readWhole(std::string_view text, int low, int high, int& value) {
 }
 
 constexpr Branch kBranches[] = {Branch::Kv, Branch::Pv, Branch::Rv, Branch::Av};
+
+// Datei/Öffnen: a new case with the start values, the file read in the generation it has and
+// applied as the calculator applies it.
+std::string_view openProfile(CaseSession& s, const OptionValue& v) {
+    engine::Case& c = s.calc();
+    engine::Case opened(c.startValues(), 1);
+    const profiles::EinReadResult read =
+        profiles::readEinFile(std::filesystem::path(std::string(v.text)), opened.profile());
+    if (!read.accepted()) {
+        return "Datei kann nicht gelesen werden (kein Einkommens-Profil)";
+    }
+    s.notify(profiles::applyReadProfile(opened, read.profile, s.warningsOff));
+    c = opened;
+    return kOk;
+}
 
 std::string_view chooseState(CaseSession& s, const OptionValue& v) {
     constexpr std::string_view kWrong = "erwartet east:0–5 oder west:0–10";
@@ -258,6 +276,9 @@ constexpr std::array kOptions{
                s.calc().setHolidayCompensation(v.on);
                return kOk;
            }},
+    Option{"profile", G::MainWindow, A::Text, "DATEI", 0, 0,
+           "Einkommens-Profil (*.ein) öffnen wie Datei/Öffnen; steht meist als erstes",
+           openProfile},
     Option{"state", G::SettingsDialog, A::Text, "TEIL:NR", 0, 0,
            "Bundesland mit Vorgaben: east:0–5 oder west:0–10 (Listenplatz ab 0)", chooseState},
     Option{"kv-area", G::SettingsDialog, A::Choice, "west|east", 0, 0,

@@ -1,11 +1,15 @@
 #include "cli_run.h"
 
 #include "cli/result_fields.h"
+#include "common/number_format.h"
+#include "engine/case.h"
+#include "profiles/ein_file.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -239,6 +243,37 @@ TEST(CommandLine, NewCaseTakesTheStartSettingsOfTheProgramHome) {
         ::unsetenv("GEHALTOR_HOME");
     }
     std::filesystem::remove_all(home);
+}
+
+} // namespace
+} // namespace cli
+
+namespace cli {
+namespace {
+
+// --profile computes a saved case as the calculator shows it after opening the file.
+TEST(CommandLine, ProfileOptionComputesASavedCase) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("gehaltor-cli-" + std::to_string(::getpid()) + "-Fall.ein");
+    engine::StartValues start;
+    start.newCase.taxClass = 1;
+    engine::Case saved(start, 5);
+    saved.selectYear(engine::CalcYear::fromYear(2003), false, true);
+    saved.setGross(engine::Money::whole(45000));
+    ASSERT_TRUE(profiles::saveEinFile(file, saved.profile(), common::NumberFormat::german()).ok());
+
+    const test::CliRun run = test::runCli({"--profile", file.string()});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(test::resultValue(run.out, "TotalGross"), "45000.00");
+    char expected[64];
+    const int n =
+        std::snprintf(expected, sizeof expected, "%.2f", saved.result().WageTaxMonthly.toDouble());
+    EXPECT_EQ(test::resultValue(run.out, "WageTaxMonthly"), std::string(expected, n));
+
+    const test::CliRun missing = test::runCli({"--profile", file.string() + ".fehlt"});
+    EXPECT_EQ(missing.exit, 2);
+    EXPECT_NE(missing.err.find("--profile"), std::string::npos) << missing.err;
+    std::filesystem::remove(file);
 }
 
 } // namespace
