@@ -1,7 +1,7 @@
 #include "app/main_display_panels.h"
 
 #include "app/shared/qt_text.h"
-#include "app/tooltip_panels.h"
+#include "app/shared/tooltip_panels.h"
 
 #include <QSignalBlocker>
 

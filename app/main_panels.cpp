@@ -3,7 +3,7 @@
 #include "app/clock_panels.h"
 #include "app/product_info.h"
 #include "app/shared/qt_text.h"
-#include "app/tooltip_panels.h"
+#include "app/shared/tooltip_panels.h"
 #include "app/year_captions.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "app/toolbar_panels.h"
 
-#include "app/tooltip_panels.h"
+#include "app/shared/tooltip_panels.h"
 
 #include <QIcon>
 #include <QMouseEvent>

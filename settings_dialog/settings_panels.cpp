@@ -1,6 +1,7 @@
 #include "settings_dialog/settings_panels.h"
 
 #include "app/shared/amount_input.h"
+#include "app/shared/tooltip_panels.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -11,8 +12,6 @@
 namespace settings_dialog {
 
 namespace {
-
-const QString kTooltipPrefix = QStringLiteral("DBTTip:");
 
 // Entering a box selects its text: after the mouse press has placed the cursor, hence queued.
 class SelectOnEntry : public QObject {
@@ -29,29 +28,7 @@ protected:
     }
 };
 
-void applyTag(QWidget* widget, bool on) {
-    const QVariant tag = widget->property(kTagProperty);
-    if (!tag.isValid()) {
-        return;
-    }
-    const QString text = tag.toString();
-    widget->setToolTip(on && text.startsWith(kTooltipPrefix) ? text.mid(kTooltipPrefix.size())
-                                                             : QString());
-}
-
 } // namespace
-
-void setTag(QWidget* widget, const QString& tag) {
-    widget->setProperty(kTagProperty, tag);
-}
-
-void applyTags(QWidget* root, bool tooltipsOn) {
-    applyTag(root, tooltipsOn);
-    const QList<QWidget*> children = root->findChildren<QWidget*>();
-    for (QWidget* child : children) {
-        applyTag(child, tooltipsOn);
-    }
-}
 
 void setRed(QWidget* widget, bool on) {
     if (!on) {

@@ -1,7 +1,9 @@
 #pragma once
-// The small rules every tab of the settings dialog shares: tags whose "DBTTip:" text is the
-// tooltip, captions that turn red, and amount boxes (the input rule, an emptied box becomes "0",
+// The small rules every tab of the settings dialog shares: the tags and tooltips of the main
+// window, captions that turn red, and amount boxes (the input rule, an emptied box becomes "0",
 // entering a box selects its text).
+
+#include "app/shared/tooltip_panels.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -11,13 +13,12 @@ class QWidget;
 
 namespace settings_dialog {
 
-// The property the main window keeps its tags in as well.
-inline constexpr char kTagProperty[] = "tag";
-
-void setTag(QWidget* widget, const QString& tag);
+using app::setTag;
 // Every widget under root with a tag shows the tag's "DBTTip:" text as its tooltip while
-// tooltipsOn, none otherwise; a tag with another prefix is no tooltip.
-void applyTags(QWidget* root, bool tooltipsOn);
+// tooltipsOn, none otherwise.
+inline void applyTags(QWidget* root, bool tooltipsOn) {
+    app::applyTooltips(root, tooltipsOn);
+}
 
 // Captions and texts in red (on) or the palette's own colour.
 void setRed(QWidget* widget, bool on);

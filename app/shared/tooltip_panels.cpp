@@ -1,4 +1,4 @@
-#include "app/tooltip_panels.h"
+#include "app/shared/tooltip_panels.h"
 
 #include <QVariant>
 #include <QWidget>
