@@ -15,8 +15,8 @@
 #include "app/settings_commands.h"
 #include "app/shared/amount_input.h"
 #include "app/shared/qt_text.h"
-#include "app/toolbar_panels.h"
 #include "app/shared/tooltip_panels.h"
+#include "app/toolbar_panels.h"
 #include "app/view_commands.h"
 #include "common/amount_text.h"
 
