@@ -1,15 +1,13 @@
 #include "common/ini_file.h"
+
+#include "common/bounded_file.h"
 #include "common/system_error_text.h"
 
 #include "common/atomic_write.h"
 #include "common/file_lock.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 #include <utility>
 
 namespace common {
@@ -33,47 +31,24 @@ std::filesystem::path IniFile::lockPath() const {
 
 IniSnapshot IniFile::load() const {
     IniSnapshot snapshot;
-    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) {
-            snapshot.status = readFailure(m_path, systemErrorText(errno));
-        }
-        return snapshot;
-    }
-    snapshot.exists = true;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    const BoundedFile file = readBoundedFile(m_path, kMaxFileSize);
+    snapshot.exists = file.outcome != BoundedFile::Outcome::Missing;
+    switch (file.outcome) {
+    case BoundedFile::Outcome::Read:
+        snapshot.document = IniDocument::fromBytes(file.bytes);
+        break;
+    case BoundedFile::Outcome::Missing:
+        break;
+    case BoundedFile::Outcome::NotRegular:
         snapshot.status = readFailure(m_path, "keine gewöhnliche Datei");
-        return snapshot;
+        break;
+    case BoundedFile::Outcome::TooLarge:
+        snapshot.status = readFailure(m_path, "größer als 1 MiB");
+        break;
+    case BoundedFile::Outcome::Failed:
+        snapshot.status = readFailure(m_path, systemErrorText(file.error));
+        break;
     }
-    // The size is checked while reading as well: the file may grow after fstat().
-    std::string bytes;
-    bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), kMaxFileSize) + 1);
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int error = errno;
-            ::close(fd);
-            snapshot.status = readFailure(m_path, systemErrorText(error));
-            return snapshot;
-        }
-        if (n == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > kMaxFileSize) {
-            ::close(fd);
-            snapshot.status = readFailure(m_path, "größer als 1 MiB");
-            return snapshot;
-        }
-    }
-    ::close(fd);
-    snapshot.document = IniDocument::fromBytes(bytes);
     return snapshot;
 }
 

@@ -1,5 +1,8 @@
 #include "profiles/ein_file.h"
 
+#include "common/bounded_file.h"
+#include "common/system_error_text.h"
+
 #include "common/atomic_write.h"
 #include "common/text_encoding.h"
 #include "engine/surcharges.h"
@@ -10,13 +13,9 @@
 #include "profiles/sequential_writer.h"
 
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 #include <utility>
 
 namespace profiles {
@@ -262,44 +261,20 @@ EinReadResult parseEinFile(std::string_view bytes, const IncomeProfile& newProfi
 }
 
 EinReadResult readEinFile(const std::filesystem::path& path, const IncomeProfile& newProfile) {
-    const auto cannotOpen = [&](int error) {
-        return refused(newProfile, "Die Datei kann nicht geöffnet werden (" +
-                                       std::generic_category().message(error) + ").");
-    };
-    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return cannotOpen(errno);
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    const common::BoundedFile file = common::readBoundedFile(path, kMaxEinFileSize);
+    switch (file.outcome) {
+    case common::BoundedFile::Outcome::Read:
+        return parseEinFile(file.bytes, newProfile);
+    case common::BoundedFile::Outcome::NotRegular:
         return refused(newProfile, "Die Datei ist keine gewöhnliche Datei.");
+    case common::BoundedFile::Outcome::TooLarge:
+        return refused(newProfile, "Die Datei ist größer als 1 MiB.");
+    case common::BoundedFile::Outcome::Missing:
+    case common::BoundedFile::Outcome::Failed:
+        break;
     }
-    // The size is checked while reading as well: the file may grow after fstat().
-    std::string bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int error = errno;
-            ::close(fd);
-            return cannotOpen(error);
-        }
-        if (n == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > kMaxEinFileSize) {
-            ::close(fd);
-            return refused(newProfile, "Die Datei ist größer als 1 MiB.");
-        }
-    }
-    ::close(fd);
-    return parseEinFile(bytes, newProfile);
+    return refused(newProfile, "Die Datei kann nicht geöffnet werden (" +
+                                   common::systemErrorText(file.error) + ").");
 }
 
 EinRecord formatEinFile(const IncomeProfile& p, const common::NumberFormat& format) {
