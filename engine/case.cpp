@@ -433,14 +433,21 @@ void Case::applyStateDefaults() {
     }
     p.ChurchTaxCapRate = d.capRate;
     p.FlatChurchTaxRate = d.flatRate;
+    applyUnstoredStateValues();
+    p.CareSaxonyFactor = (p.EastStates && p.StateIndex == east::Sachsen) ? 2 : 1;
+}
+
+void Case::applyUnstoredStateValues() {
+    IncomeProfile& p = m_profile;
+    const ChurchDefaults d = churchDefaults(p.EastStates, p.StateIndex, p.Year);
     p.MinChurchTax = d.minChurchTax;
     p.MinChurchTax2 = d.minChurchTax2;
+    // The chamber contribution is charged in Bremen and Saarland only, and only in the West.
     const bool chamber =
         !p.EastStates && (p.StateIndex == west::Bremen || p.StateIndex == west::Saarland);
     p.ChamberRate = chamber ? m_start.newCase.chamberRate : 0.0f;
     p.ChamberFrom = chamber ? m_start.newCase.chamberFrom : 0.0f;
     p.ChamberMax = chamber ? m_start.newCase.chamberMax : 0.0f;
-    p.CareSaxonyFactor = (p.EastStates && p.StateIndex == east::Sachsen) ? 2 : 1;
 }
 
 void Case::chooseState(int stateIndex) {

@@ -74,6 +74,9 @@ public:
     void setHolidayCompensation(bool ticked);
     void setEastStates(bool east);
     void chooseState(int stateIndex);
+    // The values a profile file does not store but the state implies for the year: the minimum
+    // church tax and the chamber contribution settings (no recalculation).
+    void applyUnstoredStateValues();
     void toggleKvArea();
     void toggleRvArea();
     bool isCommuter() const;

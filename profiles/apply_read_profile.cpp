@@ -70,14 +70,6 @@ engine::Notice applyReadProfile(engine::Case& c, const IncomeProfile& read, bool
 
     c.setTaxClass(read.TaxClass);
 
-    // The chamber contribution is charged in Bremen and Saarland only, and only in the West.
-    const bool chamber = !p.EastStates && (p.StateIndex == engine::west::Bremen ||
-                                           p.StateIndex == engine::west::Saarland);
-    const engine::NewCaseValues& start = c.startValues().newCase;
-    p.ChamberRate = chamber ? start.chamberRate : 0.0f;
-    p.ChamberFrom = chamber ? start.chamberFrom : 0.0f;
-    p.ChamberMax = chamber ? start.chamberMax : 0.0f;
-
     // The settings dialog, loaded to take the profile over, ticks short-term employment for a
     // flat rate of 25 %, which switches every branch off until it is unticked.
     if (read.FlatTaxRate == 25) {
@@ -96,11 +88,9 @@ engine::Notice applyReadProfile(engine::Case& c, const IncomeProfile& read, bool
     p.RvRate = read.RvRate;
 
     // The month and its caption are the file's already; the year selection derived the month's
-    // values from them. The minimum church tax is not stored and follows the state.
-    const engine::ChurchDefaults church =
-        engine::churchDefaults(p.EastStates, p.StateIndex, p.Year);
-    p.MinChurchTax = church.minChurchTax;
-    p.MinChurchTax2 = church.minChurchTax2;
+    // values from them. The minimum church tax and the chamber values are not stored; they follow
+    // the state.
+    c.applyUnstoredStateValues();
     c.recalculate();
     return notice;
 }

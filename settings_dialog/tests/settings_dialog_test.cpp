@@ -14,7 +14,27 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <memory>
+
 namespace settings_dialog {
+
+namespace {
+
+// The tab and caption the next modal dialog opened with; the dialog is closed at once.
+struct ShownDialog {
+    int tab = -1;
+    QString caption;
+};
+
+void watchNextDialog(const std::shared_ptr<ShownDialog>& shown) {
+    onNextModal([shown](QWidget* modal) {
+        shown->tab = modal->findChild<QTabWidget*>(QStringLiteral("Register"))->currentIndex();
+        shown->caption = modal->windowTitle();
+        modal->close();
+    });
+}
+
+} // namespace
 
 class SettingsDialogTest : public QObject {
     Q_OBJECT
@@ -81,17 +101,12 @@ void SettingsDialogTest::commandsOpenTheirTab() {
     QFETCH(int, tab);
     QFETCH(QString, caption);
     DialogFixture f;
-    int shownTab = -1;
-    QString shownCaption;
-    onNextModal([&](QWidget* modal) {
-        shownTab = modal->findChild<QTabWidget*>(QStringLiteral("Register"))->currentIndex();
-        shownCaption = modal->windowTitle();
-        modal->close();
-    });
+    const auto shown = std::make_shared<ShownDialog>();
+    watchNextDialog(shown);
     QVERIFY(f.main().action(command)->isEnabled());
     f.main().window().commands().run(command);
-    QCOMPARE(shownTab, tab);
-    QCOMPARE(shownCaption, caption);
+    QCOMPARE(shown->tab, tab);
+    QCOMPARE(shown->caption, caption);
     // Looking without changing anything leaves the case unchanged.
     QVERIFY(!f.model().isDirty());
 }
@@ -116,16 +131,11 @@ void SettingsDialogTest::panelClicksOpenTheirTab() {
     QFETCH(int, tab);
     QFETCH(QString, caption);
     DialogFixture f;
-    int shownTab = -1;
-    QString shownCaption;
-    onNextModal([&](QWidget* modal) {
-        shownTab = modal->findChild<QTabWidget*>(QStringLiteral("Register"))->currentIndex();
-        shownCaption = modal->windowTitle();
-        modal->close();
-    });
+    const auto shown = std::make_shared<ShownDialog>();
+    watchNextDialog(shown);
     f.main().clickPanel(panel, Qt::LeftButton);
-    QCOMPARE(shownTab, tab);
-    QCOMPARE(shownCaption, caption);
+    QCOMPARE(shown->tab, tab);
+    QCOMPARE(shown->caption, caption);
 }
 
 void SettingsDialogTest::hintsGoToTheExplanationLine() {
