@@ -68,23 +68,6 @@ std::string_view setProblem(SetStatus status) {
     return {};
 }
 
-// Texts keep their line breaks as "\n", whichever form the file had.
-std::string withNewlines(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            out += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // The number of a numeric field. A quoted value is a text where a number belongs, except for the
 // variant fields, which hold a number as a text in the writer's notation and so take both. An
 // empty field is 0, as the old reader gave it; #TRUE# and #FALSE# are the old writer's Booleans.
@@ -129,7 +112,7 @@ std::string storeField(const ProfileField& f, const RawField& raw, IncomeProfile
         if (!raw.quoted) {
             return "Text in Anführungszeichen erwartet";
         }
-        f.setText(p, withNewlines(raw.content));
+        f.setText(p, textWithNewlines(raw.content));
         return {};
     }
     std::string problem;

@@ -99,4 +99,20 @@ bool SequentialReader::atEnd() const {
     return true;
 }
 
+std::string textWithNewlines(std::string_view content) {
+    std::string out;
+    out.reserve(content.size());
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        if (content[i] == '\r') {
+            out += '\n';
+            if (i + 1 < content.size() && content[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            out += content[i];
+        }
+    }
+    return out;
+}
+
 } // namespace profiles

@@ -4,6 +4,7 @@
 // may span lines, a record ended by CR LF. Works on text already converted to UTF-8.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace profiles {
@@ -47,5 +48,9 @@ private:
     std::size_t m_pos = 0;
     bool m_afterComma = false; // a comma promises one more field
 };
+
+// A text field's content with its line breaks as "\n", whichever form the file had (CR LF, CR
+// or LF).
+std::string textWithNewlines(std::string_view content);
 
 } // namespace profiles
