@@ -4,9 +4,14 @@
 
 #include "common/status.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace common {
+
+// How long a writer waits for the other program's write: long enough for any real write,
+// short enough that a hung or stopped holder never freezes the program.
+inline constexpr std::chrono::milliseconds kDefaultLockWait{5000};
 
 // The lock file itself stays: removing it would let two processes lock two different files of
 // the same name.
@@ -17,8 +22,11 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Blocks until the lock is held; creates the lock file when missing.
-    Status acquire(const std::filesystem::path& lockPath);
+    // Waits at most wait for the lock (zero: one attempt); creates the lock file when missing,
+    // never through a symbolic link. A lock still held by another after the wait is a failure
+    // with a message that says so.
+    Status acquire(const std::filesystem::path& lockPath,
+                   std::chrono::milliseconds wait = kDefaultLockWait);
     bool isHeld() const { return m_fd >= 0; }
     void release();
 

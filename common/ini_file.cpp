@@ -4,7 +4,6 @@
 #include "common/system_error_text.h"
 
 #include "common/atomic_write.h"
-#include "common/file_lock.h"
 
 #include <algorithm>
 #include <system_error>
@@ -77,7 +76,7 @@ Status IniFile::writeStrings(std::span<const IniEntry> entries) const {
 
 Status IniFile::update(const std::function<Status(IniDocument&)>& change) const {
     FileLock lock;
-    if (Status locked = lock.acquire(lockPath()); !locked) {
+    if (Status locked = lock.acquire(lockPath(), m_lockWait); !locked) {
         return locked;
     }
     IniSnapshot current = load();
@@ -96,12 +95,12 @@ Status IniFile::update(const std::function<Status(IniDocument&)>& change) const 
         return Status::failure("Die Datei \"" + m_path.string() +
                                "\" würde größer als 1 MiB und wird nicht geschrieben.");
     }
-    return writeFileAtomically(m_path, bytes);
+    return writeFileAtomically(m_path, bytes, kFileMode);
 }
 
 std::size_t IniFile::removeStrayTemporaries() const {
     FileLock lock;
-    if (!lock.acquire(lockPath())) {
+    if (!lock.acquire(lockPath(), std::chrono::milliseconds(0))) {
         return 0;
     }
     return common::removeStrayTemporaries(m_path);

@@ -2,9 +2,11 @@
 // GEHALTOR.INI on disk, shared by the calculator and the editor while both run: locked
 // read-modify-write with atomic replacement.
 
+#include "common/file_lock.h"
 #include "common/ini_document.h"
 #include "common/status.h"
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -35,7 +37,13 @@ public:
     // would let a stray file exhaust memory.
     static constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
 
+    // The file holds the password hash: it is written for its owner only, whatever it was.
+    static constexpr unsigned kFileMode = 0600;
+
     explicit IniFile(std::filesystem::path path);
+
+    // How long a write waits for the other program's lock before it fails with a message.
+    void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
 
     const std::filesystem::path& path() const { return m_path; }
     std::filesystem::path lockPath() const;
@@ -58,11 +66,13 @@ public:
     Status update(const std::function<Status(IniDocument&)>& change) const;
 
     // Removes temporary files a crashed writer left beside the file (under the lock, so a
-    // running writer of the other program keeps its own). Returns how many were removed.
+    // running writer of the other program keeps its own). Tidying up is not worth a wait: when
+    // the lock is held nothing is removed. Returns how many were removed.
     std::size_t removeStrayTemporaries() const;
 
 private:
     std::filesystem::path m_path;
+    std::chrono::milliseconds m_lockWait = kDefaultLockWait;
 };
 
 } // namespace common

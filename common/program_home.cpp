@@ -4,8 +4,11 @@
 #include "common/text_encoding.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
@@ -96,7 +99,29 @@ Status ensureProgramHome(const std::filesystem::path& home) {
             return made;
         }
     }
+    static std::atomic<bool> warned{false};
+    if (const std::optional<std::string> warning = readableHomeWarning(home);
+        warning && !warned.exchange(true)) {
+        std::cerr << *warning << std::endl;
+    }
     return Status::success();
+}
+
+std::optional<std::string> readableHomeWarning(const std::filesystem::path& home) {
+    struct stat info {};
+    if (::stat(home.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        (info.st_mode & (S_IRWXG | S_IRWXO)) == 0) {
+        return std::nullopt;
+    }
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    return "gehaltor: Warnung: Der Programmordner \"" + home.string() +
+           "\" ist auch für andere "
+           "Benutzer zugänglich (Rechte " +
+           mode +
+           "). Er enthält Einkommens-Profile und das "
+           "Zugangspaßwort; mit \"chmod 700 " +
+           home.string() + "\" bleibt er Ihnen allein.";
 }
 
 std::filesystem::path iniFilePath(const std::filesystem::path& home) {

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace common {
@@ -32,8 +34,14 @@ std::filesystem::path programHomeFrom(const char* gehaltorHome, const char* xdgD
 std::filesystem::path programHome();
 
 // Creates the program home (0700, like any XDG data folder we create) and the four default
-// storage folders when missing.
+// storage folders when missing. A home that others may enter gets readableHomeWarning() on
+// stderr, once per run.
 Status ensureProgramHome(const std::filesystem::path& home);
+
+// The warning for a program home that users other than its owner may read or enter: the
+// profiles hold salary data and GEHALTOR.INI the password hash. Empty when only the owner has
+// access, or when the folder cannot be examined.
+std::optional<std::string> readableHomeWarning(const std::filesystem::path& home);
 
 // GEHALTOR.INI in home. The name compared without regard to case on the old platform, so a
 // file copied over as "gehaltor.ini" is found; otherwise the upper-case name.

@@ -1,5 +1,6 @@
 #include "common/start_settings.h"
 
+#include "common/atomic_write.h"
 #include "common/program_home.h"
 #include "common/setting_key.h"
 #include "common/setting_number.h"
@@ -433,7 +434,28 @@ StartSettingsResult ReadStartSettings(const IniFile& file, const StartSettingsCo
                                startSettingsFailureMessage(kFileAccess, step, description)};
         return result;
     }
-    return ReadStartSettings(snapshot.document, context);
+    StartSettingsResult result = ReadStartSettings(snapshot.document, context);
+    if (!result.error) {
+        removeStrayFileTemporaries(result.settings);
+    }
+    return result;
+}
+
+std::size_t removeStrayFileTemporaries(const StartSettings& settings) {
+    static constexpr std::array<std::string_view, 5> kExtensions = {"ein", "stt", "ato", "bmp",
+                                                                    "csv"};
+    std::size_t removed = 0;
+    for (const std::string& folder : settings.folders) {
+        if (!folder.empty()) {
+            removed += removeStrayTemporariesIn(folder, kExtensions);
+        }
+    }
+    for (const std::string& file : settings.recentFiles) {
+        if (!file.empty()) {
+            removed += removeStrayTemporaries(file);
+        }
+    }
+    return removed;
 }
 
 Message startSettingsFailureMessage(int number, std::string_view step,

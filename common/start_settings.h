@@ -9,6 +9,7 @@
 #include "engine/start_values.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -75,8 +76,14 @@ struct StartSettingsResult {
 StartSettingsResult ReadStartSettings(const IniDocument& document,
                                       const StartSettingsContext& context);
 // Reads the file; a missing file gives the defaults, one that cannot be read an error at the
-// first step.
+// first step. Settings read without error are then used to tidy up after a crash:
+// removeStrayFileTemporaries().
 StartSettingsResult ReadStartSettings(const IniFile& file, const StartSettingsContext& context);
+
+// Removes the temporary files a crashed save left behind: those of profiles, hourly-wage tables,
+// cars, pictures and exports in the four storage folders, and those of the recent files,
+// wherever they lie. A save running meanwhile keeps its own. Returns how many were removed.
+std::size_t removeStrayFileTemporaries(const StartSettings& settings);
 
 // The message that ends the program for an error at step (stop icon, title "Fehler"). Error
 // 31037, the old tab-control fault, has a message of its own.

@@ -76,14 +76,15 @@ TEST(IniFileTest, ReadsTheOldAnsiFileAndRewritesItAsUtf8KeepingEveryLine) {
     EXPECT_EQ(file.readString("Krankenkassenbeiträge", "Kasse1", "", 40), "AOK Baden-Württemberg");
 }
 
-TEST(IniFileTest, KeepsThePermissionsOfTheFile) {
+// The file holds the password hash: whatever its permissions were, it is written for its owner.
+TEST(IniFileTest, AWriteLeavesTheFileToItsOwner) {
     TempHome home;
     writeBytes(home.ini(), "[A]\nk=1\n");
     ASSERT_EQ(::chmod(home.ini().c_str(), 0640), 0);
     ASSERT_TRUE(IniFile(home.ini()).writeString("A", "k", "2").ok());
     struct stat info {};
     ASSERT_EQ(::stat(home.ini().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
 TEST(IniFileTest, AFileTooLargeIsNeitherReadNorOverwritten) {

@@ -63,6 +63,30 @@ TEST(EinSave, ASavedProfileIsOneUtf8RecordThatOpensAgain) {
     expectSameStoredFields(p, read.profile);
 }
 
+// A profile reached through a symbolic link: the link stays, the file it points to gets the
+// new content in its own folder and keeps its permissions.
+TEST(EinSave, SavingThroughALinkReplacesTheLinkedProfile) {
+    TempHome home;
+    const auto archive = home.path() / "Archiv";
+    std::filesystem::create_directory(archive);
+    ASSERT_TRUE(
+        profiles::saveEinFile(archive / "mai.ein", profileWithComment("alt"), kGerman).ok());
+    ASSERT_EQ(::chmod((archive / "mai.ein").c_str(), 0640), 0);
+    std::filesystem::create_symlink("Archiv/mai.ein", home.path() / "Mai.ein");
+
+    const IncomeProfile p = profileWithComment("neu");
+    ASSERT_TRUE(profiles::saveEinFile(home.path() / "Mai.ein", p, kGerman).ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(home.path() / "Mai.ein"));
+    const auto read = profiles::readEinFile(archive / "mai.ein", IncomeProfile{});
+    ASSERT_TRUE(read.accepted()) << read.problem;
+    EXPECT_EQ(read.profile.Comment, "neu");
+    struct stat info {};
+    ASSERT_EQ(::stat((archive / "mai.ein").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(filesIn(archive), 1u);
+    EXPECT_EQ(filesIn(home.path()), 2u); // the link and the folder
+}
+
 TEST(EinSave, AFileThatCannotBeReadIsRefusedLikeABadOne) {
     TempHome home;
     const auto fifo = home.path() / "rohr.ein";
