@@ -13,7 +13,61 @@ bool sodiumReady() {
     return ready;
 }
 
+// The parameters this program writes are libsodium's interactive ones: 64 MiB and 2 passes for
+// Argon2id (32 MiB and 4 passes for Argon2i). Four times that still verifies in about a second.
+constexpr unsigned long long kMaxMemoryKiB = 4ull * 64 * 1024;
+constexpr unsigned long long kMaxPasses = 8;
+
+// A decimal number of at most nine digits at the start of text, with no sign or leading zero;
+// the digits are consumed.
+std::optional<unsigned long long> takeNumber(std::string_view& text) {
+    std::size_t n = 0;
+    while (n < text.size() && n < 10 && text[n] >= '0' && text[n] <= '9') {
+        ++n;
+    }
+    if (n == 0 || n > 9 || (n > 1 && text[0] == '0')) {
+        return std::nullopt;
+    }
+    unsigned long long value = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        value = value * 10 + static_cast<unsigned>(text[i] - '0');
+    }
+    text.remove_prefix(n);
+    return value;
+}
+
+bool take(std::string_view& text, std::string_view expected) {
+    if (!text.starts_with(expected)) {
+        return false;
+    }
+    text.remove_prefix(expected.size());
+    return true;
+}
+
 } // namespace
+
+bool isHashWithinCostLimits(std::string_view stored) {
+    if (!take(stored, "$argon2id$") && !take(stored, "$argon2i$")) {
+        return false;
+    }
+    if (!take(stored, "v=19$m=")) {
+        return false;
+    }
+    const std::optional<unsigned long long> memory = takeNumber(stored);
+    if (!memory || !take(stored, ",t=")) {
+        return false;
+    }
+    const std::optional<unsigned long long> passes = takeNumber(stored);
+    if (!passes || !take(stored, ",p=")) {
+        return false;
+    }
+    const std::optional<unsigned long long> lanes = takeNumber(stored);
+    if (!lanes || !take(stored, "$")) {
+        return false;
+    }
+    // Salt and hash follow; libsodium checks their form.
+    return *memory <= kMaxMemoryKiB && *passes >= 1 && *passes <= kMaxPasses && *lanes == 1;
+}
 
 PasswordHashCost PasswordHashCost::interactive() {
     return PasswordHashCost{crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
@@ -65,7 +119,8 @@ PasswordCheck checkPassword(std::string_view stored, std::string_view entry) {
         return PasswordCheck::Refused;
     }
     if (isPasswordHash(stored)) {
-        if (!sodiumReady() || stored.size() >= kPasswordBufferSize) {
+        if (!sodiumReady() || stored.size() >= kPasswordBufferSize ||
+            !isHashWithinCostLimits(stored)) {
             return PasswordCheck::Refused;
         }
         const std::string terminated(stored);

@@ -44,6 +44,12 @@ std::string ScramblePassword(std::string_view clearText);
 // True for a stored value in the hash form ("$argon2id$…" or "$argon2i$…").
 bool isPasswordHash(std::string_view stored);
 
+// Whether a stored hash costs no more than this program ever asks for, with a margin: its
+// parameters ($v=19$m=…,t=…,p=1$) are read before the hash is computed, so that a value with an
+// absurd cost (t = 2^32 − 1, m = 4 GiB) cannot hang the program or take its memory. A hash
+// outside the limits is refused like a wrong password.
+bool isHashWithinCostLimits(std::string_view stored);
+
 // The hash to store for clearText; empty when the hash cannot be made (out of memory).
 std::optional<std::string> hashPassword(std::string_view clearText,
                                         PasswordHashCost cost = PasswordHashCost::interactive());

@@ -71,6 +71,40 @@ TEST(PasswordTest, AHashIsStoredAndChecked) {
     EXPECT_EQ(storedPassword(file), stored);
 }
 
+// A stored hash whose parameters ask for more than the program ever writes is refused before
+// any hashing: with t = 2^32 - 1 the check would otherwise run for days, with m = 4 GiB take
+// the memory. The right password does not open it.
+TEST(PasswordTest, AHashWithAnAbsurdCostIsRefusedWithoutComputingIt) {
+    const std::string real = *hashPassword("Geheim", kFast);
+    const std::size_t begin = real.find("m=");
+    const std::size_t end = real.find('$', begin);
+    ASSERT_NE(begin, std::string::npos);
+    const auto withParameters = [&](std::string_view parameters) {
+        return real.substr(0, begin) + std::string(parameters) + real.substr(end);
+    };
+    ASSERT_EQ(checkPassword(real, "Geheim"), PasswordCheck::Accepted);
+    EXPECT_TRUE(isHashWithinCostLimits(real));
+    // What the program writes, and the margin above it.
+    EXPECT_TRUE(isHashWithinCostLimits(withParameters("m=65536,t=2,p=1")));
+    EXPECT_TRUE(isHashWithinCostLimits(withParameters("m=262144,t=8,p=1")));
+
+    const char* refused[] = {
+        "m=8,t=4294967295,p=1", "m=4194304,t=1,p=1", "m=262145,t=2,p=1",
+        "m=65536,t=9,p=1",      "m=65536,t=0,p=1",   "m=65536,t=2,p=4",
+        "m=65536,t=2",          "m=0065536,t=2,p=1", "m=99999999999999999999,t=2,p=1",
+        "m=-1,t=2,p=1",         "t=2,m=65536,p=1",
+    };
+    for (const char* parameters : refused) {
+        SCOPED_TRACE(parameters);
+        const std::string stored = withParameters(parameters);
+        EXPECT_FALSE(isHashWithinCostLimits(stored));
+        EXPECT_EQ(checkPassword(stored, "Geheim"), PasswordCheck::Refused);
+    }
+    std::string withoutVersion = real;
+    withoutVersion.erase(withoutVersion.find("v=19$"), 5);
+    EXPECT_EQ(checkPassword(withoutVersion, "Geheim"), PasswordCheck::Refused);
+}
+
 TEST(PasswordTest, ALegacyValueIsAcceptedAndReplacedByItsHash) {
     const char* passwords[] = {"Geheim", "Größe"};
     for (const char* clear : passwords) {
