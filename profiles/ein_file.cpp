@@ -68,6 +68,14 @@ std::string_view setProblem(SetStatus status) {
     return {};
 }
 
+std::size_t maxTextLength(const ProfileField& f) {
+    return f.name == "Comment" ? kMaxCommentLength : kMaxProfileTextLength;
+}
+
+std::string tooLong(const ProfileField& f) {
+    return "länger als " + std::to_string(maxTextLength(f)) + " Zeichen";
+}
+
 // The number of a numeric field. A quoted value is a text where a number belongs, except for the
 // variant fields, which hold a number as a text in the writer's notation and so take both. An
 // empty field is 0, as the old reader gave it; #TRUE# and #FALSE# are the old writer's Booleans.
@@ -112,7 +120,11 @@ std::string storeField(const ProfileField& f, const RawField& raw, IncomeProfile
         if (!raw.quoted) {
             return "Text in Anführungszeichen erwartet";
         }
-        f.setText(p, textWithNewlines(raw.content));
+        std::string text = textWithNewlines(raw.content);
+        if (common::utf8Length(text) > maxTextLength(f)) {
+            return tooLong(f);
+        }
+        f.setText(p, std::move(text));
         return {};
     }
     std::string problem;
@@ -281,6 +293,9 @@ EinRecord formatEinFile(const IncomeProfile& p, const common::NumberFormat& form
             const std::string_view text = f.text(p);
             if (!common::isValidUtf8(text)) {
                 return fail(f, "enthält ungültige Zeichen");
+            }
+            if (common::utf8Length(text) > maxTextLength(f)) {
+                return fail(f, "ist " + tooLong(f));
             }
             writer.text(text);
             continue;

@@ -35,6 +35,12 @@ constexpr int fieldCount(FileGeneration generation) {
 // let a stray file exhaust memory.
 inline constexpr std::size_t kMaxEinFileSize = std::size_t{1} << 20;
 
+// The longest texts a profile holds, in characters: the comment box, and every other text
+// field. A longer field is a read error that names it, so that a stray huge text never reaches
+// a window; the writer refuses one as well, so a saved file always opens again.
+inline constexpr std::size_t kMaxCommentLength = 5000;
+inline constexpr std::size_t kMaxProfileTextLength = 1000;
+
 struct EinReadResult {
     // The fields read over the new profile the caller passed (the fields an older layout lacks
     // keep its values); that new profile unchanged when no layout fits.

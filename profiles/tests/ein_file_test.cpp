@@ -383,8 +383,10 @@ TEST(EinFile, AValueTheReaderWouldRefuseIsNotWritten) {
              p.StateIndex = 8;
          },
          "Feld 52 (StateIndex)"},
+        // The text caps keep every record far below 1 MiB; the comment is refused first.
         {"größer als 1 MiB",
-         [](IncomeProfile& p) { p.Comment.assign(profiles::kMaxEinFileSize, 'x'); }, "1 MiB"},
+         [](IncomeProfile& p) { p.Comment.assign(profiles::kMaxEinFileSize, 'x'); },
+         "Feld 28 (Comment) ist länger als 5000 Zeichen"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -399,3 +401,42 @@ TEST(EinFile, AValueTheReaderWouldRefuseIsNotWritten) {
 }
 
 } // namespace
+
+// A text field longer than its cap is a read error naming the field, whatever its length: the
+// window never gets a comment of 300 000 characters to lay out.
+TEST(EinFile, ATextLongerThanItsCapIsRefusedNamingTheField) {
+    IncomeProfile p;
+    p.Comment = "KOMMENTAR";
+    p.CaseId = "KENNUNG";
+    const std::string bytes = profiles::formatEinFile(p, kGerman).bytes;
+    const std::string longComment(profiles::kMaxCommentLength - 1, 'x');
+    struct Row {
+        std::string field; // the quoted value replaced
+        std::string text;
+        std::string problem; // empty: accepted
+    };
+    const Row rows[] = {
+        {"\"KOMMENTAR\"", longComment + "ä", ""},
+        {"\"KOMMENTAR\"", "Zeile\r\n" + longComment, "Feld 28 (Comment): länger als 5000 Zeichen"},
+        {"\"KOMMENTAR\"", std::string(300000, 'y'), "Feld 28 (Comment): länger als 5000 Zeichen"},
+        {"\"KENNUNG\"", std::string(profiles::kMaxProfileTextLength, 'z'), ""},
+        {"\"KENNUNG\"", std::string(profiles::kMaxProfileTextLength + 1, 'z'),
+         "Feld 38 (CaseId): länger als 1000 Zeichen"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.problem);
+        const auto result =
+            parseEinFile(replaced(bytes, {{row.field, "\"" + row.text + "\""}}), IncomeProfile{});
+        if (row.problem.empty()) {
+            EXPECT_EQ(result.generation, FileGeneration::Current) << result.problem;
+        } else {
+            EXPECT_FALSE(result.accepted());
+            EXPECT_EQ(result.problem, row.problem);
+        }
+    }
+    // What the reader would refuse is not saved.
+    p.Comment = longComment + "xy";
+    const profiles::EinRecord record = profiles::formatEinFile(p, kGerman);
+    EXPECT_EQ(record.status.message(), "Das Einkommens-Profil kann nicht gespeichert werden: Feld "
+                                       "28 (Comment) ist länger als 5000 Zeichen.");
+}
