@@ -165,10 +165,7 @@ Notice Case::selectYear(CalcYear year, bool convertCurrencyOnChange, bool warnin
     }
     // The automatic voluntary contributions follow the ceiling of the year.
     VoluntaryKv(p, p.KvRoundingScheme);
-    if (!p.EastStates && p.ChurchTaxRate != 0 &&
-        (p.StateIndex == west::Bremen || p.StateIndex == west::Hamburg)) {
-        p.ChurchTaxRate = year.year() >= 2001 ? 9.0f : 8.0f;
-    }
+    applyYearChurchValues();
     makeMarginalOptionsValid();
     if (p.ConstantRateMode) {
         p.ConstantRate = static_cast<float>(YearAllowances::of(year).entryTaxRate);
@@ -218,7 +215,6 @@ void Case::yearRoutine() {
         p.AvRate = isSwitchedOff(Branch::Av) ? 0.0f : t.avRate[at(y)];
         p.PvRate = isSwitchedOff(Branch::Pv) ? 0.0f : t.pvRateFor(y, p.Month);
     }
-    yp.KnappschaftExtraRate = m_knappschaftExtraOff ? 0.0f : t.knappschaftExtraFor(y, p.Month);
 
     p.RvCeiling = t.rvCeilingFor(p.Knappschaft, p.RvArea, y);
     yp.AvCeiling = t.avCeilingFor(p.RvArea, y);
@@ -234,6 +230,18 @@ void Case::yearRoutine() {
     if (!p.SvLiable) {
         p.RvRate = p.AvRate = p.PvRate = 0;
     }
+    applyKnappschaftExtra();
+}
+
+bool Case::knappschaftExtraOff() const {
+    return m_knappschaftExtraOff || !m_profile.SvLiable || m_profile.FlatTaxRate == 25;
+}
+
+void Case::applyKnappschaftExtra() {
+    m_params.KnappschaftExtraRate =
+        knappschaftExtraOff()
+            ? 0.0f
+            : m_params.tables.knappschaftExtraFor(m_profile.Year, m_profile.Month);
 }
 
 void Case::makeMarginalOptionsValid() {
@@ -285,9 +293,7 @@ void Case::applyMonthValues() {
         if (insured && !isSwitchedOff(Branch::Rv)) {
             p.RvRate = t.rvRateFor(y, p.Month);
         }
-        if (!m_knappschaftExtraOff) {
-            m_params.KnappschaftExtraRate = t.knappschaftExtraFor(y, p.Month);
-        }
+        applyKnappschaftExtra();
     }
     p.MarginalLimit = t.marginalLimitFor(p.Knappschaft, p.EastStates, y, p.Month);
     if (!fromApril2003(y, p.Month) && p.MarginalSvVariant == 5) {
@@ -327,6 +333,7 @@ void Case::chooseTable(bool special, bool freeOfSocialInsurance) {
         p.SvLiable = false;
         p.KvRate = p.RvRate = p.AvRate = p.PvRate = 0;
         p.KvRatePrevDecember = 0;
+        applyKnappschaftExtra();
     } else if (!p.SvLiable) {
         p.SvLiable = true;
         yearRoutine();
@@ -437,6 +444,18 @@ void Case::applyStateDefaults() {
     p.CareSaxonyFactor = (p.EastStates && p.StateIndex == east::Sachsen) ? 2 : 1;
 }
 
+void Case::applyYearChurchValues() {
+    IncomeProfile& p = m_profile;
+    const ChurchDefaults d = churchDefaults(p.EastStates, p.StateIndex, p.Year);
+    p.ChurchTaxCapRate = d.capRate;
+    p.FlatChurchTaxRate = d.flatRate;
+    applyUnstoredStateValues();
+    if (!p.EastStates && p.ChurchTaxRate != 0 &&
+        (p.StateIndex == west::Bremen || p.StateIndex == west::Hamburg)) {
+        p.ChurchTaxRate = p.Year.year() >= 2001 ? 9.0f : 8.0f;
+    }
+}
+
 void Case::applyUnstoredStateValues() {
     IncomeProfile& p = m_profile;
     const ChurchDefaults d = churchDefaults(p.EastStates, p.StateIndex, p.Year);
@@ -498,7 +517,7 @@ void Case::switchRate(Branch branch, bool on) {
     case Branch::Rv:
         m_knappschaftExtraOff = !on;
         p.RvRate = on ? rvTableRate() : 0.0f;
-        m_params.KnappschaftExtraRate = on ? t.knappschaftExtraFor(p.Year, p.Month) : 0.0f;
+        applyKnappschaftExtra();
         break;
     case Branch::Av:
         p.AvRate = on ? t.avRate[at(p.Year)] : 0.0f;
@@ -514,7 +533,6 @@ void Case::setAge64(bool on) {
         m_off[static_cast<int>(Branch::Rv)] = m_off[static_cast<int>(Branch::Av)] = true;
         m_knappschaftExtraOff = true;
         p.RvRate = p.AvRate = 0;
-        m_params.KnappschaftExtraRate = 0;
     } else {
         std::fill(std::begin(m_off), std::end(m_off), false);
         m_knappschaftExtraOff = false;
@@ -522,8 +540,8 @@ void Case::setAge64(bool on) {
             p.RvRate = rvTableRate();
             p.AvRate = m_params.tables.avRate[at(p.Year)];
         }
-        m_params.KnappschaftExtraRate = m_params.tables.knappschaftExtraFor(p.Year, p.Month);
     }
+    applyKnappschaftExtra();
     recalculate();
 }
 
@@ -544,11 +562,12 @@ void Case::setShortTermEmployment(bool on) {
         std::fill(std::begin(m_off), std::end(m_off), false);
         m_knappschaftExtraOff = false;
         p.RvRate = rvTableRate();
-        m_params.KnappschaftExtraRate = t.knappschaftExtraFor(p.Year, p.Month);
         p.AvRate = t.avRate[at(p.Year)];
         p.KvRate = m_parkedKvRate;
         p.PvRate = pvDefaultRate();
     }
+    // Short-term employment is insured in no branch, so the Knappschaft extra goes with them.
+    applyKnappschaftExtra();
     recalculate();
 }
 

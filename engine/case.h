@@ -105,9 +105,16 @@ private:
     void yearRoutine();
     void applyMonthValues();
     void applyStateDefaults();
+    // The state's church-tax values of the current year (cap, flat rate, minimum, and the
+    // Bremen/Hamburg rate); liability and the rate chosen elsewhere stay.
+    void applyYearChurchValues();
     void makeMarginalOptionsValid();
     void updateDerivedFlags();
     void convertCurrency(bool towardsEur, Notice& notice);
+    // The Knappschaft extra is charged only while pension insurance is: switched off with the
+    // pension rate, at 64, without social insurance and in short-term employment.
+    bool knappschaftExtraOff() const;
+    void applyKnappschaftExtra();
     float rvTableRate() const;
     float pvDefaultRate() const;
 

@@ -7,12 +7,28 @@
 
 namespace engine {
 
+Money Contribution(Money base, Money ceiling, Rate rate) {
+    return roundHalfUpCent(min(base, ceiling), rate, 200);
+}
+
 Money Contribution(double base, double ceiling, double rate) {
-    return roundHalfUpCent(std::min(base, ceiling) * rate / 200);
+    return Contribution(Money::fromDouble(base), Money::fromDouble(ceiling),
+                        Rate::fromDouble(rate));
+}
+
+Money HalfTruncated(Money base, Money limit, Rate rate) {
+    // Int(x) of the product in whole units, then halved hundredths: steps of half a cent.
+    const exact::Wide product = static_cast<exact::Wide>(min(base, limit).units()) * rate.units();
+    const exact::Wide whole = exact::floorDiv(product, exact::kProductScale);
+    constexpr exact::Wide kMaxWhole = Money::kMaxUnits / Money::kScale;
+    const exact::Wide limited = whole > kMaxWhole    ? kMaxWhole
+                                : whole < -kMaxWhole ? -kMaxWhole
+                                                     : whole;
+    return Money::fromUnits(static_cast<std::int64_t>(limited * Money::kScale / 200));
 }
 
 Money HalfTruncated(double base, double limit, double rate) {
-    return Money::fromDouble(std::floor(std::min(base, limit) * rate) / 200);
+    return HalfTruncated(Money::fromDouble(base), Money::fromDouble(limit), Rate::fromDouble(rate));
 }
 
 double careRateEmployee(double pvRate, int careSaxonyFactor) {
@@ -27,9 +43,11 @@ void VoluntaryKv(IncomeProfile& p, int scheme) {
     if (scheme < 1 || scheme > 3) {
         return;
     }
-    const double ceiling = cur(p.KvCeiling);
-    const double h = Contribution(ceiling, ceiling, cur(p.KvRate)).toDouble();
-    const double fullRoundedUp = std::floor(2 * h + 0.99);
+    const Money ceiling = Money::fromDouble(cur(p.KvCeiling));
+    const Money half = Contribution(ceiling, ceiling, Rate::fromSingle(p.KvRate));
+    const double h = half.toDouble();
+    // Int(2·h + 0.99): the full amount rounded up to whole DM or EUR.
+    const double fullRoundedUp = static_cast<double>(exact::floorDiv(2 * half.cents() + 99, 100));
     switch (scheme) {
     case 1:
         p.KvEmployerSubsidy = static_cast<float>(h);
@@ -45,10 +63,11 @@ void VoluntaryKv(IncomeProfile& p, int scheme) {
         break;
     }
     p.PvEmployerSubsidy = static_cast<float>(
-        Contribution(ceiling, ceiling, careRateEmployer(cur(p.PvRate), p.CareSaxonyFactor))
+        Contribution(ceiling, ceiling,
+                     Rate::fromDouble(careRateEmployer(cur(p.PvRate), p.CareSaxonyFactor)))
             .toDouble());
-    p.PvVoluntaryContribution =
-        static_cast<float>(2 * Contribution(ceiling, ceiling, cur(p.PvRate)).toDouble());
+    p.PvVoluntaryContribution = static_cast<float>(
+        (Contribution(ceiling, ceiling, Rate::fromSingle(p.PvRate)) * 2).toDouble());
 }
 
 } // namespace engine

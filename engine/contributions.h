@@ -7,10 +7,15 @@ namespace engine {
 
 struct IncomeProfile;
 
-// Half share of a total rate on the base up to the ceiling, rounded half up to the cent.
+// Half share of a total rate on the base up to the ceiling, rounded half up to the cent, on the
+// exact decimal values.
+Money Contribution(Money base, Money ceiling, Rate rate);
+// The same for four-decimal values held as numbers (each taken as the four-decimal value it
+// stands for).
 Money Contribution(double base, double ceiling, double rate);
 
 // Int(min(base, limit)·rate)/200: the truncated half share (chamber contribution).
+Money HalfTruncated(Money base, Money limit, Rate rate);
 Money HalfTruncated(double base, double limit, double rate);
 
 // Recomputes the voluntary/private KV and PV contributions and employer subsidies of the

@@ -88,19 +88,109 @@ constexpr Money min(Money a, Money b) {
     return a < b ? a : b;
 }
 
-// Int(v): the largest whole number not greater than v.
+// A rate, share or factor of the statutory arithmetic as the exact four-decimal value it stands
+// for (13.7 % is 137000 ten-thousandths), so that a product with a Money amount is exact.
+class Rate {
+public:
+    constexpr Rate() = default;
+    static constexpr Rate fromUnits(std::int64_t units) { return Rate(units); }
+    static constexpr Rate whole(std::int64_t n) { return Rate(n * Money::kScale); }
+    // The nearest four-decimal value, as a floating rate is entered.
+    static constexpr Rate fromDouble(double v) {
+        return Rate(Money::roundedUnits(v * Money::kScale));
+    }
+    // A Single input as the four-decimal value it stands for: 13.7f is 13.7, not 13.69999981.
+    static constexpr Rate fromSingle(float v) { return fromDouble(static_cast<double>(v)); }
+
+    constexpr std::int64_t units() const { return m_units; }
+    constexpr double toDouble() const { return static_cast<double>(m_units) / Money::kScale; }
+
+    friend constexpr Rate operator+(Rate a, Rate b) { return Rate(a.m_units + b.m_units); }
+    friend constexpr Rate operator-(Rate a, Rate b) { return Rate(a.m_units - b.m_units); }
+    friend constexpr Rate operator*(Rate a, std::int64_t n) { return Rate(a.m_units * n); }
+    friend constexpr Rate operator*(std::int64_t n, Rate a) { return Rate(a.m_units * n); }
+    friend constexpr bool operator==(Rate, Rate) = default;
+    friend constexpr auto operator<=>(Rate, Rate) = default;
+
+private:
+    constexpr explicit Rate(std::int64_t units) : m_units(units) {}
+    std::int64_t m_units = 0;
+};
+
+namespace exact {
+
+// Products of two four-decimal counts reach 10^30; they are held in 128 bits.
+__extension__ typedef __int128 Wide;
+
+// The largest whole number not greater than a / b, for b > 0.
+constexpr Wide floorDiv(Wide a, Wide b) {
+    const Wide q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+constexpr Money centsSaturated(Wide cents) {
+    constexpr Wide kMaxCents = Money::kMaxUnits / 100;
+    return Money::fromCents(static_cast<std::int64_t>(cents > kMaxCents    ? kMaxCents
+                                                      : cents < -kMaxCents ? -kMaxCents
+                                                                           : cents));
+}
+
+// v = n / (10^8 · d), n a product of two four-decimal counts and d > 0.
+constexpr Wide kProductScale = static_cast<Wide>(Money::kScale) * Money::kScale;
+
+// Int(0.5 + 100·v)/100 of that v, without a floating step.
+constexpr Money halfUpCents(Wide n, Wide d) {
+    const Wide centScale = kProductScale / 100 * d;
+    return centsSaturated(floorDiv(n + centScale / 2, centScale));
+}
+
+// Int(100·v)/100 of that v.
+constexpr Money truncatedCents(Wide n, Wide d) {
+    return centsSaturated(floorDiv(n, kProductScale / 100 * d));
+}
+
+// v to two decimals, half away from zero.
+constexpr Money halfAwayCents(Wide n, Wide d) {
+    return n < 0 ? -halfUpCents(-n, d) : halfUpCents(n, d);
+}
+
+// a / b to the nearest whole number, half away from zero, for b > 0.
+constexpr Wide roundDiv(Wide a, Wide b) {
+    return a < 0 ? -((-a + b / 2) / b) : (a + b / 2) / b;
+}
+
+} // namespace exact
+
+// Contributions: v = amount · rate / divisor rounded half up to the cent, Int(0.5 + 100·v)/100,
+// computed on the exact decimal values, so that 4510 · 6.5 / 200 = 146.575 gives 146.58.
+constexpr Money roundHalfUpCent(Money amount, Rate rate, std::int64_t divisor = 1) {
+    return exact::halfUpCents(static_cast<exact::Wide>(amount.units()) * rate.units(), divisor);
+}
+
+// Monthly taxes and other truncated amounts: v = amount · rate / divisor truncated to the cent,
+// Int(100·v)/100, computed on the exact decimal values.
+constexpr Money truncateCent(Money amount, Rate rate, std::int64_t divisor = 1) {
+    return exact::truncatedCents(static_cast<exact::Wide>(amount.units()) * rate.units(), divisor);
+}
+constexpr Money truncateCent(Money amount, std::int64_t divisor = 1) {
+    return truncateCent(amount, Rate::whole(1), divisor);
+}
+
+// Amounts "rounded to two decimals": v = amount · rate / divisor to the cent, half away from
+// zero, on the exact decimal values.
+constexpr Money roundTwoDecimals(Money amount, Rate rate, std::int64_t divisor = 1) {
+    return exact::halfAwayCents(static_cast<exact::Wide>(amount.units()) * rate.units(), divisor);
+}
+
+// Int(v) of an amount: the largest whole number of units not greater than it.
+constexpr std::int64_t intOf(Money amount) {
+    return static_cast<std::int64_t>(exact::floorDiv(amount.units(), Money::kScale));
+}
+
+// Int(v): the largest whole number not greater than v, for values that are not amounts
+// (gauges, ratios, table steps).
 inline double intFloor(double v) {
     return std::floor(v);
-}
-
-// Contributions: Int(0.5 + 100·v)/100.
-constexpr Money roundHalfUpCent(double v) {
-    return Money::fromCents(Money::flooredUnits(0.5 + 100.0 * v));
-}
-
-// Monthly taxes: Int(100·v)/100.
-constexpr Money truncateCent(double v) {
-    return Money::fromCents(Money::flooredUnits(100.0 * v));
 }
 
 // Amounts converted between DM and EUR and others "rounded to two decimals": half away from zero.
@@ -122,6 +212,9 @@ constexpr double cur(float v) {
 // Annual taxes: whole DM or EUR.
 inline double wholeUnits(double v) {
     return std::floor(v);
+}
+constexpr Money wholeUnits(Money amount) {
+    return Money::whole(intOf(amount));
 }
 
 } // namespace engine

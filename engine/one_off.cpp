@@ -40,19 +40,34 @@ double AnnualTax(double x, int taxClass, bool specialTable, CalcYear year, bool 
     }
 }
 
-double OneOffLiablePart(const OneOffBranch& b) {
-    const double limited = std::min(b.monthlyBase, b.ceiling);
-    const double excess =
-        b.method == 0 ? b.months * b.monthlyBase + b.amount - b.months * b.ceiling
-                      : b.amount + limited + b.liableSoFar - b.svDays * 12 * b.ceiling / 360;
+namespace {
+
+// Thirty times the liable part in ten-thousandths: the exact method counts the ceiling by SV days
+// at c/30 each, so the part is a whole count of thirtieths of a ten-thousandth.
+exact::Wide liableThirtieths(const OneOffBranch& b) {
+    const auto units = [](double v) -> exact::Wide { return Money::fromDouble(v).units(); };
+    const exact::Wide amount = units(b.amount);
+    const exact::Wide base = units(b.monthlyBase);
+    const exact::Wide ceiling = units(b.ceiling);
+    const exact::Wide limited = base < ceiling ? base : ceiling;
+    const exact::Wide excess =
+        b.method == 0 ? 30 * (b.months * base + amount - b.months * ceiling)
+                      : 30 * (amount + limited + units(b.liableSoFar)) - b.svDays * ceiling;
     if (excess <= 0) {
-        return b.amount;
+        return 30 * amount;
     }
-    return std::max(0.0, b.amount - excess);
+    const exact::Wide part = 30 * amount - excess;
+    return part > 0 ? part : 0;
+}
+
+} // namespace
+
+double OneOffLiablePart(const OneOffBranch& b) {
+    return static_cast<double>(liableThirtieths(b)) / 30 / Money::kScale;
 }
 
 Money OneOffContribution(const OneOffBranch& b) {
-    return roundHalfUpCent(OneOffLiablePart(b) * b.rate / 200);
+    return exact::halfUpCents(liableThirtieths(b) * Rate::fromDouble(b.rate).units(), 200 * 30);
 }
 
 } // namespace engine

@@ -19,6 +19,14 @@ double flag(bool b) {
     return b ? 1.0 : 0.0;
 }
 
+// A four-decimal value held as a number, as the Money or Rate it stands for.
+Money money(double v) {
+    return Money::fromDouble(v);
+}
+Rate rate(double v) {
+    return Rate::fromDouble(v);
+}
+
 // The Single inputs read many times in one run, taken as their four-decimal values once.
 struct Decimals {
     double RvCeiling;
@@ -92,13 +100,15 @@ void prepareInputs(Run& w) {
                         : w.d.DirectInsurance;
     w.r.DirectInsuranceTaxed = Money::fromDouble(w.directTaxed);
     w.flatAmount = w.directTaxed + cur(p.DirectInsuranceExtra);
-    const double borne = flag(p.FlatTaxEmployeeBorne);
-    w.ft = std::floor(w.flatAmount * p.FlatTaxRate) / 100;
-    w.fs = std::floor(w.d.SoliRate * borne * w.ft) / 100;
-    w.fk = std::floor(w.d.FlatChurchTaxRate * borne * w.ft) / 100;
-    w.r.FlatTaxShown = Money::fromDouble(
-        borne * (flag(p.FlatChurchTaxApplies) * std::floor(w.d.FlatChurchTaxRate * w.ft) / 100 +
-                 std::floor(w.d.SoliRate * w.ft) / 100 + w.ft));
+    const Money flatTax = truncateCent(money(w.flatAmount), Rate::whole(p.FlatTaxRate), 100);
+    const Money flatSoli = truncateCent(flatTax, rate(w.d.SoliRate), 100);
+    const Money flatChurch = truncateCent(flatTax, rate(w.d.FlatChurchTaxRate), 100);
+    const bool borne = p.FlatTaxEmployeeBorne;
+    w.ft = flatTax.toDouble();
+    w.fs = borne ? flatSoli.toDouble() : 0.0;
+    w.fk = borne ? flatChurch.toDouble() : 0.0;
+    w.r.FlatTaxShown =
+        borne ? (p.FlatChurchTaxApplies ? flatChurch : Money()) + flatSoli + flatTax : Money();
 
     w.gross = p.GrossMonthly.toDouble();
     w.oneOff = cur(p.OneOffPayment);
@@ -142,7 +152,7 @@ void taxableWage(Run& w) {
                flag(w.yp.FlatTaxReducesTaxable) * (flag(p.FlatChurchTaxApplies) * w.fk + w.fs +
                                                    flag(p.FlatTaxEmployeeBorne) * w.ft);
     }
-    const double cardMonthly = std::floor(100.0 * cur(p.TaxCardAllowance) / 12) / 100;
+    const double cardMonthly = truncateCent(money(cur(p.TaxCardAllowance)), 12).toDouble();
     w.r.TaxableMonthly = Money::fromDouble(w.t1 - pension - cardMonthly);
     w.taxable = w.r.TaxableMonthly.toDouble();
 }
@@ -176,9 +186,9 @@ void annualTaxes(Run& w) {
 
     const double childUnit = cur(w.yp.ChildAllowanceUnit);
     const double specialExpense = w.cv.specialExpenseFactor * w.a.specialExpenseAllowance;
-    double shown = std::floor(12 * w.r.PensionAllowance.toDouble()) +
-                   std::floor(cur(p.TaxCardAllowance)) + w.cv.employeeAllowance + specialExpense +
-                   w.cv.householdAllowance + w.vsp +
+    double shown = wholeUnits(w.r.PensionAllowance * 12).toDouble() +
+                   wholeUnits(money(cur(p.TaxCardAllowance))).toDouble() + w.cv.employeeAllowance +
+                   specialExpense + w.cv.householdAllowance + w.vsp +
                    w.cv.personalAllowanceShown * static_cast<double>(cur(w.yp.PersonalAllowance));
     if (w.year.year() == 1995) {
         shown += w.cv.childFactor * static_cast<double>(cur(p.ChildAllowances)) * childUnit;
@@ -247,18 +257,19 @@ void oneOffTax(Run& w) {
     const double tax = AnnualTax(a1, p.TaxClass, p.SpecialTable, w.year, p.LowIncomeReliefOff) -
                        AnnualTax(a0, p.TaxClass, p.SpecialTable, w.year, p.LowIncomeReliefOff);
     w.r.OneOffTax = Money::fromDouble(tax);
-    w.r.OneOffSoli = Money::fromDouble(std::floor(tax * w.d.SoliRate) / 100);
-    w.r.OneOffChurch = Money::fromDouble(std::floor(tax * cur(p.ChurchTaxRate)) / 100);
+    w.r.OneOffSoli = truncateCent(w.r.OneOffTax, rate(w.d.SoliRate), 100);
+    w.r.OneOffChurch = truncateCent(w.r.OneOffTax, Rate::fromSingle(p.ChurchTaxRate), 100);
 }
 
 // Stage 9: constant-rate mode, short-term employment and the marginal-rate gauge.
 void constantRateAndGauge(Run& w) {
     const IncomeProfile& p = w.p;
-    const double rate = cur(p.ConstantRate);
+    const Rate constantRate = Rate::fromSingle(p.ConstantRate);
     if (p.ConstantRateMode) {
-        w.r.WageTaxAnnual = roundTwoDecimalsValue(12 * w.t0 * rate);
-        w.r.BaseTaxAnnual = std::floor(1200 * w.t0 * rate) / 100;
-        w.tp = std::floor(1200 * (w.t0 + 1200) * rate) / 100;
+        const Money annual = w.r.TaxableBeforeAllowances * 12;
+        w.r.WageTaxAnnual = roundTwoDecimals(annual, constantRate).toDouble();
+        w.r.BaseTaxAnnual = truncateCent(annual, constantRate).toDouble();
+        w.tp = truncateCent(annual + Money::whole(12 * 1200), constantRate).toDouble();
     }
     if (w.shortTerm) {
         w.r.WageTaxAnnual = 0;
@@ -266,40 +277,48 @@ void constantRateAndGauge(Run& w) {
         w.tp = 0;
     }
     if (p.ConstantRateMode) {
-        w.r.MarginalTaxRate = 100 * rate;
+        w.r.MarginalTaxRate = 100 * constantRate.toDouble();
     } else {
-        w.r.MarginalTaxRate = std::clamp(std::floor((w.tp - w.r.WageTaxAnnual) / 12), 0.0, 100.0);
+        w.r.MarginalTaxRate = std::clamp(intFloor((w.tp - w.r.WageTaxAnnual) / 12), 0.0, 100.0);
     }
 }
 
 // Stage 10: Solidaritätszuschlag and Kirchensteuer on the base tax.
 void surcharges(Run& w) {
     const IncomeProfile& p = w.p;
-    double soli = 0;
+    Money soli;
     if (!p.ConstantRateMode) {
-        const double s = SoliAnnualCents(w.r.BaseTaxAnnual, w.f, w.d.SoliRate, w.year) / 12;
-        const double fourDecimals = std::round(s * 10000) / 10000;
-        soli = std::floor(fourDecimals) / 100 + w.r.OneOffSoli.toDouble();
-        soli = std::max(soli, 0.0);
+        // The annual Soli in hundredths, a twelfth of it to four decimals, then whole hundredths.
+        const Money annualHundredths =
+            money(SoliAnnualCents(w.r.BaseTaxAnnual, w.f, w.d.SoliRate, w.year));
+        const Money monthlyHundredths = Money::fromUnits(
+            static_cast<std::int64_t>(exact::roundDiv(annualHundredths.units(), 12)));
+        soli = max(Money::fromCents(intOf(monthlyHundredths)) + w.r.OneOffSoli, Money());
     } else if (!p.NoSoliInConstantMode && !w.shortTerm) {
-        const double base = roundTwoDecimalsValue(12 * w.t0 * cur(p.ConstantRate));
-        soli = std::floor(SoliAnnualCents(base, 1, w.d.SoliRate, w.year) / 12) / 100;
+        const Money base =
+            roundTwoDecimals(w.r.TaxableBeforeAllowances * 12, Rate::fromSingle(p.ConstantRate));
+        const Money annualHundredths =
+            money(SoliAnnualCents(base.toDouble(), 1, w.d.SoliRate, w.year));
+        soli = truncateCent(annualHundredths, 12 * 100);
     }
-    w.r.SoliMonthly = Money::fromDouble(soli);
+    w.r.SoliMonthly = soli;
 
-    const double baseMonthly = std::floor(100 * w.r.BaseTaxAnnual / 12) / 100;
-    const double childDeduction =
-        w.yp.ChurchChildDeduction ? cur(p.ChildAllowances) * w.cv.childFactor * 12.5 : 0.0;
-    double c = std::floor(cur(p.ChurchTaxRate) * (baseMonthly - childDeduction)) / 100;
+    const Money baseMonthly = truncateCent(money(w.r.BaseTaxAnnual), 12);
+    const Money childDeduction = w.yp.ChurchChildDeduction
+                                     ? money(cur(p.ChildAllowances) * w.cv.childFactor * 12.5)
+                                     : Money();
+    Money c = truncateCent(baseMonthly - childDeduction, Rate::fromSingle(p.ChurchTaxRate), 100);
     if (cur(p.ChurchTaxCapRate) > 0) {
-        const double cap = roundTwoDecimalsValue(cur(p.ChurchTaxCapRate) * w.r.ZvEBase / 12) / 100;
-        c = std::min(c, cap);
+        // The cap rate of the monthly zvE to two decimals, taken as a percentage.
+        const Money capCents =
+            roundTwoDecimals(money(w.r.ZvEBase), Rate::fromSingle(p.ChurchTaxCapRate), 12);
+        c = min(c, Money::fromUnits(capCents.units() / 100));
     }
-    c = std::max(c, 0.0);
-    c = std::max(c + w.r.OneOffChurch.toDouble(), 0.0);
+    c = max(c, Money());
+    c = max(c + w.r.OneOffChurch, Money());
 
     if (cur(p.ChurchTaxRate) > 0 && cur(p.MinChurchTax) > 0) {
-        const double minimum = cur(p.MinChurchTax);
+        const Money minimum = money(cur(p.MinChurchTax));
         const bool taxed = w.r.WageTaxAnnual > 0;
         const bool classes1to4 = p.TaxClass <= 4;
         bool useMinimum = false;
@@ -308,7 +327,7 @@ void surcharges(Run& w) {
         } else if (p.StateIndex == west::Hamburg) {
             useMinimum = taxed && c <= minimum && classes1to4;
         } else if (p.StateIndex == west::Hessen) {
-            useMinimum = c <= minimum && c > 0;
+            useMinimum = c <= minimum && c > Money();
         } else if (p.StateIndex == west::SchleswigHolstein) {
             useMinimum = c <= minimum && classes1to4;
         } else {
@@ -318,19 +337,19 @@ void surcharges(Run& w) {
             c = minimum;
         }
     }
-    if (c > w.taxable + w.oneOff) {
-        c = 0;
+    if (c > money(w.taxable + w.oneOff)) {
+        c = Money();
     }
-    w.r.ChurchTaxMonthly = Money::fromDouble(c);
+    w.r.ChurchTaxMonthly = c;
 }
 
 // Stage 11: the month's wage tax and the tax ratio.
 void monthlyWageTax(Run& w) {
-    const double tax = std::floor(100 * w.r.WageTaxAnnual / 12) / 100 + w.r.OneOffTax.toDouble();
-    w.r.WageTaxMonthly = Money::fromDouble(std::max(tax, 0.0));
+    const Money tax = truncateCent(money(w.r.WageTaxAnnual), 12) + w.r.OneOffTax;
+    w.r.WageTaxMonthly = max(tax, Money());
     const double denominator = w.gross - w.d.TaxFreeMonthly + w.oneOff + w.vlAdded;
     if (w.gross != 0 && denominator != 0) {
-        w.r.TaxRatio = std::floor(10000 * w.r.WageTaxMonthly.toDouble() / denominator) / 10000;
+        w.r.TaxRatio = intFloor(10000 * w.r.WageTaxMonthly.toDouble() / denominator) / 10000;
     }
 }
 
@@ -357,18 +376,25 @@ double svAssessmentBase(const Run& w) {
 }
 
 // Employee's pension top-up of a flat-rate marginal job.
-double pensionTopUp(const Run& w, double wage) {
+Money pensionTopUp(const Run& w, double wageValue) {
     const IncomeProfile& p = w.p;
-    const double employerRate = (p.MarginalSvVariant == 5 && w.year.year() >= 2002) ? 5 : 12;
-    const double minimumBase = w.a.topUpMinimumBase;
-    const double r = w.d.RvRate;
-    if (minimumBase * r / 100 >= wage) {
-        return 0;
+    const Rate employerRate =
+        Rate::whole((p.MarginalSvVariant == 5 && w.year.year() >= 2002) ? 5 : 12);
+    const Money minimumBase = money(w.a.topUpMinimumBase);
+    const Money wage = money(wageValue);
+    const Rate r = rate(w.d.RvRate);
+    // The minimum contribution M·r/100 in hundred-millionths, compared exactly with the wage.
+    const exact::Wide minimumContribution =
+        static_cast<exact::Wide>(minimumBase.units()) * r.units();
+    if (minimumContribution >= static_cast<exact::Wide>(wage.units()) * Money::kScale * 100) {
+        return Money();
     }
     if (wage > minimumBase) {
-        return roundTwoDecimalsValue(wage * (r - employerRate) / 100);
+        return roundTwoDecimals(wage, r - employerRate, 100);
     }
-    return minimumBase * r / 100 - roundTwoDecimalsValue(wage * employerRate / 100);
+    const auto minimumUnits = exact::roundDiv(minimumContribution, Money::kScale * 100);
+    return Money::fromUnits(static_cast<std::int64_t>(minimumUnits)) -
+           roundTwoDecimals(wage, employerRate, 100);
 }
 
 // Stage 12: assessment base and monthly contributions of the employee.
@@ -409,7 +435,7 @@ void employeeContributions(Run& w) {
         case 1:
         case 5:
             if (p.MarginalRvTopUp) {
-                r.RvEmployee = Money::fromDouble(pensionTopUp(w, base));
+                r.RvEmployee = pensionTopUp(w, base);
             }
             break;
         case 2:
@@ -428,9 +454,12 @@ void employeeContributions(Run& w) {
         normal();
         return;
     }
-    const double reduced = roundHalfUpCent(w.year.year() == 2003 ? 239.8 + 1.4005 * (base - 400)
-                                                                 : 238.08 + 1.4048 * (base - 400))
-                               .toDouble();
+    // F·400 + (2 − F)·(W − 400), to the cent; F·400 is a whole number of cents.
+    const bool in2003 = w.year.year() == 2003;
+    const Money reducedBase =
+        Money::fromCents(in2003 ? 23980 : 23808) +
+        roundHalfUpCent(money(base) - Money::whole(400), Rate::fromUnits(in2003 ? 14005 : 14048));
+    const double reduced = reducedBase.toDouble();
     r.SlidingZoneBase = Money::fromDouble(reduced);
     const auto zone = [&](double ceiling, double rate) {
         return Contribution(reduced, ceiling, rate) * 2 - Contribution(base, ceiling, rate);
@@ -488,12 +517,15 @@ OneOffRates oneOffRates(const Run& w) {
     const double rv = w.d.RvRate > 0 ? cur(t.rvRateFor(prev, 12)) : 0.0;
     const double av = w.d.AvRate > 0 ? cur(t.avRateFor(prev)) : 0.0;
     const double pv = w.d.PvRate > 0 ? cur(t.pvRateFor(prev, 12)) : 0.0;
-    const double extra = (p.Knappschaft && w.d.KnappschaftExtraRate > 0)
-                             ? cur(t.knappschaftExtraFor(prev, 12))
-                             : 0.0;
+    const double tableExtra = cur(t.knappschaftExtraFor(prev, 12));
+    const double extra = w.d.KnappschaftExtraRate > 0 ? tableExtra : 0.0;
     const bool age64Employer = p.Age64 && w.d.KvRate > 0;
-    const double rvEr = (rv > 0 || age64Employer ? cur(t.rvRateFor(prev, 12)) : 0.0) +
-                        2 * flag(p.Knappschaft) * extra;
+    // The employer's rate as on a monthly wage: the extra while it is on; aged 64 and over
+    // without a pension rate of the employee, the table rate and the table extra.
+    double rvEr = rv + 2 * flag(p.Knappschaft) * extra;
+    if (rv == 0 && age64Employer) {
+        rvEr = cur(t.rvRateFor(prev, 12)) + 2 * flag(p.Knappschaft) * tableExtra;
+    }
     const double avEr = av > 0 || age64Employer ? cur(t.avRateFor(prev)) : 0.0;
     const int east = p.EastStates ? 1 : 0;
     return {cur(p.KvRatePrevDecember),
@@ -677,7 +709,7 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
         }
         const int variant = p.MarginalSvVariant;
         if ((variant == 0 || variant == 1 || variant == 5) && p.MarginalRvTopUp) {
-            r.RvEmployee = Money::fromDouble(pensionTopUp(w, base));
+            r.RvEmployee = pensionTopUp(w, base);
         }
     }
 
@@ -704,15 +736,17 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
     } else if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn) {
         bgBase += w.d.DirectInsurance;
     }
-    r.BgContribution = Money::fromDouble(std::floor(bgBase * p.BgRate) / 100);
+    r.BgContribution = truncateCent(money(bgBase), rate(p.BgRate), 100);
     r.Levy1OneOff = oneOff.levy1;
     r.Levy2OneOff = oneOff.levy2;
     r.BgOneOff = oneOff.bg;
 
     if (!p.FlatTaxEmployeeBorne) {
-        const Money flat = Money::fromDouble(w.ft + std::floor(w.d.SoliRate * w.ft) / 100 +
-                                             flag(p.FlatChurchTaxApplies) *
-                                                 std::floor(w.d.FlatChurchTaxRate * w.ft) / 100);
+        const Money flatTax = money(w.ft);
+        const Money flat =
+            flatTax + truncateCent(flatTax, rate(w.d.SoliRate), 100) +
+            (p.FlatChurchTaxApplies ? truncateCent(flatTax, rate(w.d.FlatChurchTaxRate), 100)
+                                    : Money());
         if (!p.DirectInsuranceFromWage && w.oneOff > 0) {
             r.FlatTaxEmployerOneOff = flat;
         } else {
@@ -726,7 +760,7 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
         r.FlatTaxEmployerOneOff = Money::fromDouble(w.oneOff * p.FlatTaxRate * factor / 100);
     }
     if (w.marginalEmployer && p.MarginalTaxOption == 0 && fromApril2003(w.year, p.Month)) {
-        r.FlatTaxEmployerMonthly += roundHalfUpCent(0.02 * w.taxable);
+        r.FlatTaxEmployerMonthly += roundHalfUpCent(r.TaxableMonthly, Rate::whole(2), 100);
     }
 }
 
@@ -761,8 +795,11 @@ void employerCost(Run& w) {
         default:
             break;
         }
-        cost += r.ChamberContribution.toDouble() + std::floor(p.Levy1Rate * t) / 100 +
-                std::floor(p.Levy2Rate * t) / 100 + std::floor(p.BgRate * t) / 100;
+        const auto levy = [&](double levyRate) {
+            return truncateCent(r.TaxableMonthly, rate(levyRate), 100).toDouble();
+        };
+        cost += r.ChamberContribution.toDouble() + levy(p.Levy1Rate) + levy(p.Levy2Rate) +
+                levy(p.BgRate);
         if (p.MarginalTaxOption == 2) {
             cost += p.FlatTaxRate * t / 100 +
                     p.FlatTaxRate * (static_cast<double>(w.d.SoliRate) + w.d.FlatChurchTaxRate) *
@@ -790,11 +827,11 @@ void employerCost(Run& w) {
     const double payout = r.Payout.toDouble();
     r.NetRatio = 100;
     if (payout > 0 && w.taxable > 0 && denominator != 0) {
-        r.NetRatio = std::floor(0.5 + 100 *
-                                          (payout + cur(p.VwlTransfer) - cur(p.NetAdjustment1) -
-                                           cur(p.NetAdjustment2) +
-                                           flag(p.DirectInsuranceFromWage) * w.d.DirectInsurance) /
-                                          denominator);
+        r.NetRatio = intFloor(0.5 + 100 *
+                                        (payout + cur(p.VwlTransfer) - cur(p.NetAdjustment1) -
+                                         cur(p.NetAdjustment2) +
+                                         flag(p.DirectInsuranceFromWage) * w.d.DirectInsurance) /
+                                        denominator);
     }
 }
 
@@ -845,7 +882,7 @@ CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params) {
 }
 
 double ChildBenefit(float childAllowances, bool automatic, CalcYear year) {
-    const int n = static_cast<int>(std::floor(std::clamp(childAllowances + 0.5f, 0.0f, 1000.0f)));
+    const int n = static_cast<int>(intFloor(std::clamp(childAllowances + 0.5f, 0.0f, 1000.0f)));
     if (!automatic || n == 0) {
         return 0;
     }

@@ -157,6 +157,40 @@ TEST(Contributions, ShortTermEmployment) {
     EXPECT_EQ(c.profile().FlatTaxRate, 20);
 }
 
+// Short-term employment and a case without social insurance are insured in no branch: the
+// employer pays no Knappschaft extra either, across changes of year and month.
+TEST(Contributions, NoKnappschaftExtraWithoutPensionInsurance) {
+    StartValues s = plainStart();
+    s.newCase.knappschaft = true;
+    const struct {
+        const char* what;
+        void (*edit)(Case&);
+    } rows[] = {
+        {"short-term", [](Case& c) { c.setShortTermEmployment(true); }},
+        {"short-term, then 1999 month 2",
+         [](Case& c) {
+             c.setShortTermEmployment(true);
+             c.selectYear(CalcYear::fromYear(1999), false, true);
+             c.setMonth(2);
+         }},
+        {"no social insurance", [](Case& c) { c.chooseTable(false, true); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Case c = caseFor(2004, 6, 1000.00, s);
+        row.edit(c);
+        EXPECT_EQ(c.params().KnappschaftExtraRate, 0);
+        EXPECT_EQ(c.result().RvEmployerRate, 0);
+        EXPECT_EQ(c.result().RvEmployer, Money());
+    }
+    // Unticking short-term employment brings the extra back.
+    Case c = caseFor(2004, 6, 1000.00, s);
+    c.setShortTermEmployment(true);
+    c.setShortTermEmployment(false);
+    EXPECT_FLOAT_EQ(c.params().KnappschaftExtraRate, 6.4f);
+    EXPECT_EQ(c.result().RvEmployer, Money::fromCents(16150)); // 1000 · (19.5 + 12.8) / 200
+}
+
 TEST(OneOff, LiablePartUnderTheProRataCeiling) {
     struct Row {
         OneOffBranch branch;
@@ -217,6 +251,24 @@ TEST(OneOff, MarchClauseSettlesUnderThePreviousYear) {
     c.setMonth(4);
     c.setOneOffMethod(1);
     EXPECT_FALSE(c.profile().MarchClause);
+}
+
+// Aged 64 the employer pays the previous year's table rate and table extra on the one-off too.
+TEST(OneOff, MarchClauseAtAge64WithKnappschaft) {
+    StartValues s; // the calculator's defaults, as on the command line
+    s.newCase.knappschaft = true;
+    Case c = caseFor(2004, 2, 3000.00, s);
+    c.setTaxClass(1);
+    c.setAge64(true);
+    c.setOneOffPayment(2000);
+    c.setOneOffMethod(1);
+    c.setMarchClause(true);
+    c.fillExactMethodDefaults();
+    // 2004 and 2003 alike: 19.5 + 2 · 6.4 = 32.3 %; 3000 · 32.3 / 200 = 484.50 on the month and
+    // 2000 · 32.3 / 200 = 323.00 on the one-off.
+    EXPECT_DOUBLE_EQ(c.result().RvEmployerRate, 32.3);
+    EXPECT_EQ(c.result().RvEmployer, Money::fromCents(80750));
+    EXPECT_EQ(c.result().EmployerCost, Money::whole(6350));
 }
 
 TEST(OneOff, MarchClauseOf2002SettlesInDm) {

@@ -154,6 +154,51 @@ TEST(YearSelection, BremenAndHamburgChurchRateFollowsTheYear) {
     EXPECT_FLOAT_EQ(c.profile().ChurchTaxRate, 9);
 }
 
+// A change of year brings the state's church values of the new year, as choosing the state
+// does; whether the case is liable and at which rate stays the user's choice.
+TEST(YearSelection, ChurchValuesOfTheStateFollowTheYear) {
+    const struct {
+        const char* what;
+        int state;
+        bool liable;
+        float rate; // chosen by the user
+        int year;
+        float rateAfter, capAfter, flatAfter, minimumAfter;
+    } rows[] = {
+        {"Baden-Württemberg, 1997", west::BadenWuerttemberg, true, 8, 1997, 8, 3.5f, 7, 0.6f},
+        {"Baden-Württemberg, back to 2003", west::BadenWuerttemberg, true, 8, 2003, 8, 3.5f, 7,
+         0.3f},
+        {"Nordrhein-Westfalen at 8 %, 1997", 7, true, 8, 1997, 8, 4, 7, 0},
+        {"Hessen, not liable, 1999", west::Hessen, false, 9, 1999, 0, 4, 7, 0.3f},
+        {"Hamburg, 2000", west::Hamburg, true, 9, 2000, 8, 3, 4.5f, 0.6f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        StartValues s = plainStart();
+        s.newCase.churchLiable = true;
+        s.newCase.stateIndex = row.state;
+        Case c(s, 6);
+        c.setChurchLiable(row.liable, row.rate);
+        // Values changed by hand on the church tab give way to the state's values of the year.
+        c.profile().ChurchTaxCapRate = 0;
+        c.profile().FlatChurchTaxRate = 9;
+        c.selectYear(CalcYear::fromYear(row.year), false, true);
+        const IncomeProfile& p = c.profile();
+        EXPECT_FLOAT_EQ(p.ChurchTaxRate, row.rateAfter);
+        EXPECT_FLOAT_EQ(p.ChurchTaxCapRate, row.capAfter);
+        EXPECT_FLOAT_EQ(p.FlatChurchTaxRate, row.flatAfter);
+        EXPECT_FLOAT_EQ(p.MinChurchTax, row.minimumAfter);
+    }
+    // The minimum of the year is what the calculation charges: 0.60 DM in 1997.
+    StartValues s = plainStart();
+    s.newCase.churchLiable = true;
+    s.newCase.stateIndex = west::BadenWuerttemberg;
+    Case c(s, 6);
+    c.selectYear(CalcYear::fromYear(1997), false, true);
+    c.setGross(Money::whole(1500)); // 8 % of the base tax is 0.46 DM
+    EXPECT_EQ(c.result().ChurchTaxMonthly, Money::fromCents(60));
+}
+
 TEST(YearSelection, MarginalOptionsAreMadeValidForThePeriod) {
     struct Row {
         int year, month, variant, taxOption, wantVariant, wantTaxOption;
