@@ -45,6 +45,28 @@ int choiceIndex(std::string_view choices, std::string_view value) {
     }
 }
 
+// Fields the calculation derives from a control on every run: a value written into them would be
+// overwritten unseen, so the word names the option that sets them instead.
+struct DerivedField {
+    std::string_view name;
+    std::string_view optionWhenSet;   // the option that makes the field non-zero
+    std::string_view optionWhenClear; // the option that makes it 0
+};
+constexpr DerivedField kDerivedFields[] = {
+    {"LowIncomeReliefOff", "--no-relief", "--relief"},
+    {"ChildAllowanceInWageTax", "--no-child-allowance-box", "--child-allowance-box"},
+    {"GrossMonthly", "--gross", "--gross"},
+};
+
+const DerivedField* findDerivedField(std::string_view name) {
+    for (const DerivedField& f : kDerivedFields) {
+        if (f.name == name) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void CaseSession::reset(const engine::Case& start) {
@@ -195,6 +217,12 @@ std::optional<InputError> CaseSession::applyField(std::string_view word, std::si
     const std::optional<double> number = parseNumber(text);
     if (!number) {
         return error("Keine Zahl für ", word);
+    }
+    if (const DerivedField* derived = findDerivedField(name)) {
+        const std::string_view option =
+            *number != 0 ? derived->optionWhenSet : derived->optionWhenClear;
+        return error("Feld wird vom Programm abgeleitet: ", word,
+                     " (stattdessen " + std::string(option) + ")");
     }
     switch (field->setNumber(profile, *number)) {
     case profiles::SetStatus::Ok:

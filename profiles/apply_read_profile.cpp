@@ -51,6 +51,9 @@ engine::Notice applyReadProfile(engine::Case& c, const IncomeProfile& read, bool
     c.setChildAllowances(read.ChildAllowances);
     // The year is the read one already, so nothing is converted between DM and EUR.
     const engine::Notice notice = c.selectYear(read.Year, false, warningsOff);
+    // The year selection brings the state's church values of the year; the file's are the case's.
+    p.ChurchTaxCapRate = read.ChurchTaxCapRate;
+    p.FlatChurchTaxRate = read.FlatChurchTaxRate;
 
     // A rate of 0 in the file where the year has one is a branch the user switched off: it stays
     // off, also across later changes of year and month. Without social insurance or in a

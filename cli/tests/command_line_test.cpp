@@ -136,6 +136,14 @@ TEST(CommandLine, BadInputNamesTheWordAndExitsWithTwo) {
         {{"KvRate=nan"}, "Keine Zahl für KvRate=nan"},
         {{"NetAdjustment1=1e999"}, "Keine Zahl für NetAdjustment1=1e999"},
         {{"Comment=\xff"}, "Kein gültiges UTF-8 im Text für Comment"},
+        // Fields the calculation derives from a control name the option that sets them.
+        {{"LowIncomeReliefOff=1"},
+         "Feld wird vom Programm abgeleitet: LowIncomeReliefOff=1 (stattdessen --no-relief)"},
+        {{"LowIncomeReliefOff=0"}, "LowIncomeReliefOff=0 (stattdessen --relief)"},
+        {{"ChildAllowanceInWageTax=1"},
+         "ChildAllowanceInWageTax=1 (stattdessen --no-child-allowance-box)"},
+        {{"ChildAllowanceInWageTax=0"}, "(stattdessen --child-allowance-box)"},
+        {{"--gross", "100", "GrossMonthly=3000"}, "GrossMonthly=3000 (stattdessen --gross)"},
         {{"--batch", "--year", "2004"}, "unerwartet: --year"},
         // The first bad word stops the case, whatever follows.
         {{"--gross", "2000", "--class", "9", "--foo"}, "für --class: 9"},

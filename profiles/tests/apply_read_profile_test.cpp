@@ -17,6 +17,12 @@ using engine::Money;
 using engine::StartValues;
 using namespace profiles::test;
 
+StartValues knappschaftStart() {
+    StartValues s;
+    s.newCase.knappschaft = true;
+    return s;
+}
+
 StartValues bremenStart() {
     StartValues s;
     s.newCase.stateIndex = engine::west::Bremen;
@@ -91,6 +97,14 @@ TEST(ApplyReadProfile, ASavedCaseOpensWithTheSameInputsAndTheSameResult) {
         {"ohne Sozialversicherung", 2001, 12, 5000, [](Case& c) { c.chooseTable(true, true); }},
         {"kurzfristige Beschäftigung", 2004, 7, 900,
          [](Case& c) { c.setShortTermEmployment(true); }},
+        {"kurzfristige Beschäftigung, Knappschaft", 2004, 6, 1000,
+         [](Case& c) { c.setShortTermEmployment(true); }, knappschaftStart()},
+        {"eigene Kappung und pauschale Kirchensteuer", 1997, 4, 4000,
+         [](Case& c) {
+             c.profile().ChurchTaxCapRate = 0;
+             c.profile().FlatChurchTaxRate = 4.5f;
+             c.recalculate();
+         }},
         {"konstanter Steuersatz ohne Soli", 2004, 3, 2400,
          [](Case& c) {
              c.setConstantRateMode(true);
@@ -151,6 +165,16 @@ TEST(ApplyReadProfile, AGrossAbove30000IsTheDirectInputAndTheBarsStayUntouched) 
     const Case openedSmall = reopened(small);
     EXPECT_EQ(openedSmall.grossBarWhole(), 30000);
     EXPECT_EQ(openedSmall.grossBarCents(), 99);
+}
+
+TEST(ApplyReadProfile, AShortTermJobWithKnappschaftOpensWithoutTheExtra) {
+    Case saved(knappschaftStart(), 6);
+    saved.setGross(Money::whole(1000));
+    saved.setShortTermEmployment(true);
+    const Case opened = reopened(saved);
+    EXPECT_EQ(opened.profile().FlatTaxRate, 25);
+    EXPECT_EQ(opened.result().RvEmployerRate, 0);
+    EXPECT_EQ(opened.result().RvEmployer, Money());
 }
 
 TEST(ApplyReadProfile, ASwitchedOffBranchStaysOffAcrossALaterChangeOfYear) {
