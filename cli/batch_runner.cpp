@@ -1,5 +1,7 @@
 #include "cli/batch_runner.h"
 
+#include "cli/visible_text.h"
+
 #include "cli/number_text.h"
 
 #include <istream>
@@ -57,11 +59,13 @@ void BatchRunner::message(std::int64_t lineNumber, std::string_view prefix, std:
 }
 
 void BatchRunner::reportBadLine(std::int64_t lineNumber, std::string_view text) {
-    message(lineNumber, "", text);
+    // The JSON writer escapes what it writes; the text forms show the input made harmless.
+    const std::string shown = visibleText(text);
+    message(lineNumber, "", shown);
     if (m_json) {
         m_output.jsonError(lineNumber, text);
     } else {
-        m_output.errorRow(text);
+        m_output.errorRow(shown);
     }
 }
 

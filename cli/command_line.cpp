@@ -5,13 +5,21 @@
 #include "cli/load_start_values.h"
 #include "cli/option_table.h"
 #include "cli/output_writer.h"
+#include "cli/visible_text.h"
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace cli {
+
+namespace {
+
+constexpr std::string_view kCannotWrite = "gehaltor-cli: Ausgabe kann nicht geschrieben werden\n";
+
+} // namespace
 
 int runCommandLine(std::span<const std::string> args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
@@ -35,20 +43,26 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
             words.push_back(arg);
         }
     }
-    if (help) {
-        writeHelp(out);
-        return out ? 0 : 1;
-    }
-    if (version) {
-        out << "gehaltor-cli " GEHALTOR_VERSION "\n";
-        return out ? 0 : 1;
+    if (help || version) {
+        if (help) {
+            writeHelp(out);
+        } else {
+            out << "gehaltor-cli " GEHALTOR_VERSION "\n";
+        }
+        // The text is only written when the buffer is flushed: a full disk or a closed pipe
+        // shows there, and a script must not take a lost text for a success.
+        if (!out.flush()) {
+            err << kCannotWrite;
+            return 1;
+        }
+        return 0;
     }
 
     const auto start = loadStartValues();
     if (const auto* failure = std::get_if<common::Message>(&start)) {
-        err << "gehaltor-cli: " << failure->title << '\n';
+        err << "gehaltor-cli: " << visibleText(failure->title) << '\n';
         for (const std::string& line : failure->lines) {
-            err << line << '\n';
+            err << visibleText(line) << '\n';
         }
         return 2;
     }
@@ -56,7 +70,7 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     if (batch) {
         if (!words.empty()) {
             err << "gehaltor-cli: --batch liest die Fälle von der Standardeingabe, unerwartet: "
-                << words.front() << '\n';
+                << visibleText(words.front()) << '\n';
             return 2;
         }
         BatchRunner runner(prototype, json);
@@ -65,7 +79,8 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
 
     CaseSession session(prototype);
     if (const std::optional<InputError> bad = session.apply(words)) {
-        err << "gehaltor-cli: " << bad->message << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
+        err << "gehaltor-cli: " << visibleText(bad->message)
+            << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
         return 2;
     }
     OutputWriter writer;
@@ -79,7 +94,7 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
         }
     }
     if (!writer.flushTo(out) || !out.flush()) {
-        err << "gehaltor-cli: Ausgabe kann nicht geschrieben werden\n";
+        err << kCannotWrite;
         return 1;
     }
     return 0;

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 namespace cli {
 
@@ -39,7 +40,15 @@ std::string_view openProfile(CaseSession& s, const OptionValue& v) {
     const profiles::EinReadResult read =
         profiles::readEinFile(std::filesystem::path(std::string(v.text)), opened.profile());
     if (!read.accepted()) {
-        return "Datei kann nicht gelesen werden (kein Einkommens-Profil)";
+        // The reader's reason: missing, too large, binary, or which field does not fit. The
+        // handler returns a view; the text lives here until the caller has copied it.
+        static thread_local std::string reason;
+        reason = read.problem.starts_with("Die Datei") ? read.problem
+                                                       : "kein Einkommens-Profil: " + read.problem;
+        if (reason.ends_with('.')) {
+            reason.pop_back();
+        }
+        return reason;
     }
     s.notify(profiles::applyReadProfile(opened, read.profile, s.warningsOff));
     c = opened;

@@ -41,3 +41,14 @@ check(batch-bad-line 1 "^{\"line\":2,[^\n]*}\n{\"line\":3,\"error\":[^\n]*}\n{\"
 file(WRITE ${WORK}/good.txt "--gross 1000\n--gross 2000\n")
 check(batch-good 0 "^[^\n]+\n[^\n]+\n$" "^$" INPUT ${WORK}/good.txt ARGS --batch)
 check(batch-words 2 "^$" "--batch" INPUT ${WORK}/good.txt ARGS --batch --gross 1000)
+
+# --help and --version on a full disk: the text is lost, so the exit status must say so.
+foreach(option --help --version)
+    execute_process(COMMAND ${CLI} ${option} OUTPUT_FILE /dev/full
+                    RESULT_VARIABLE status ERROR_VARIABLE err)
+    if(NOT status STREQUAL 1)
+        message(SEND_ERROR "full-disk ${option}: exit status ${status}, expected 1\n${err}")
+    elseif(NOT err MATCHES "Ausgabe kann nicht geschrieben werden")
+        message(SEND_ERROR "full-disk ${option}: error output '${err}'")
+    endif()
+endforeach()
