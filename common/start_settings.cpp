@@ -268,7 +268,7 @@ private:
         StartSettings& s = m_result.settings;
         m_step = " Lesen der Fixwerte 13 ";
         s.storedPassword = read(key(kSectionPasswort, "Pass"));
-        s.eurFactor = 1.95583f;
+        s.eurFactor = engine::EurFactor;
         m_step = " Lesen der Fixwerte 14 ";
         s.fieldSeparator = read(key(kSectionFeldtrenner, "Zeichen"));
         m_step = " Lesen der Fixwerte 15 ";

@@ -6,6 +6,7 @@
 #include "common/ini_document.h"
 #include "common/ini_file.h"
 #include "common/message.h"
+#include "engine/money.h"
 #include "engine/start_values.h"
 
 #include <array>
@@ -41,7 +42,7 @@ struct StartSettings {
     std::array<std::string, 5> recentFiles; // Dateien/1 … 5
     std::array<std::string, 4> folders;     // Ordner: Daten, Stunden, Autos, Grafiken
 
-    float eurFactor = 1.95583f; // EurFactor
+    float eurFactor = engine::EurFactor;
 };
 
 // What the reader needs from its surroundings.

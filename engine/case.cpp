@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-constexpr double kEurFactor = static_cast<double>(1.95583f);
+constexpr double kEurFactor = static_cast<double>(EurFactor);
 
 std::size_t at(CalcYear y) {
     return static_cast<std::size_t>(y.index());

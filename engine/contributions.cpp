@@ -43,7 +43,7 @@ void VoluntaryKv(IncomeProfile& p, int scheme) {
     if (scheme < 1 || scheme > 3) {
         return;
     }
-    const Money ceiling = Money::fromDouble(cur(p.KvCeiling));
+    const Money ceiling = Money::fromDouble(fourDecimals(p.KvCeiling));
     const Money half = Contribution(ceiling, ceiling, Rate::fromSingle(p.KvRate));
     const double h = half.toDouble();
     // Int(2·h + 0.99): the full amount rounded up to whole DM or EUR.
@@ -64,7 +64,7 @@ void VoluntaryKv(IncomeProfile& p, int scheme) {
     }
     p.PvEmployerSubsidy = static_cast<float>(
         Contribution(ceiling, ceiling,
-                     Rate::fromDouble(careRateEmployer(cur(p.PvRate), p.CareSaxonyFactor)))
+                     Rate::fromDouble(careRateEmployer(fourDecimals(p.PvRate), p.CareSaxonyFactor)))
             .toDouble());
     p.PvVoluntaryContribution = static_cast<float>(
         (Contribution(ceiling, ceiling, Rate::fromSingle(p.PvRate)) * 2).toDouble());

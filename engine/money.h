@@ -203,11 +203,14 @@ constexpr double roundTwoDecimalsValue(double v) {
 
 // A Single input (a rate or an amount held as a 32-bit float) as the four-decimal value it
 // stands for, the way it enters arithmetic with four-decimal amounts: 13.7f is 13.7, not
-// 13.69999981, so a contribution on an exact half cent rounds as it does on paper.
-constexpr double cur(float v) {
+// 13.69999981.
+constexpr double fourDecimals(float v) {
     return static_cast<double>(Money::roundedUnits(static_cast<double>(v) * Money::kScale)) /
            Money::kScale;
 }
+
+// DM per EUR (fixed since 1.1.1999), held as the 32-bit float every conversion uses.
+inline constexpr float EurFactor = 1.95583f;
 
 // Annual taxes: whole DM or EUR.
 inline double wholeUnits(double v) {

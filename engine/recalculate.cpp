@@ -13,8 +13,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kEurFactor = 1.95583f;
-
 double flag(bool b) {
     return b ? 1.0 : 0.0;
 }
@@ -28,7 +26,7 @@ Rate rate(double v) {
 }
 
 // The Single inputs read many times in one run, taken as their four-decimal values once.
-struct Decimals {
+struct Singles {
     double RvCeiling;
     double RvRate;
     double KvCeiling;
@@ -43,283 +41,306 @@ struct Decimals {
     double PvCeiling;
     double KnappschaftExtraRate;
 
-    Decimals(const IncomeProfile& p, const YearParameters& yp)
-        : RvCeiling(cur(p.RvCeiling)), RvRate(cur(p.RvRate)), KvCeiling(cur(p.KvCeiling)),
-          DirectInsurance(cur(p.DirectInsurance)), KvRate(cur(p.KvRate)), SoliRate(cur(p.SoliRate)),
-          AvRate(cur(p.AvRate)), PvRate(cur(p.PvRate)), TaxFreeMonthly(cur(p.TaxFreeMonthly)),
-          FlatChurchTaxRate(cur(p.FlatChurchTaxRate)), AvCeiling(cur(yp.AvCeiling)),
-          PvCeiling(cur(yp.PvCeiling)), KnappschaftExtraRate(cur(yp.KnappschaftExtraRate)) {}
+    Singles(const IncomeProfile& p, const YearParameters& yp)
+        : RvCeiling(fourDecimals(p.RvCeiling)), RvRate(fourDecimals(p.RvRate)),
+          KvCeiling(fourDecimals(p.KvCeiling)), DirectInsurance(fourDecimals(p.DirectInsurance)),
+          KvRate(fourDecimals(p.KvRate)), SoliRate(fourDecimals(p.SoliRate)),
+          AvRate(fourDecimals(p.AvRate)), PvRate(fourDecimals(p.PvRate)),
+          TaxFreeMonthly(fourDecimals(p.TaxFreeMonthly)),
+          FlatChurchTaxRate(fourDecimals(p.FlatChurchTaxRate)),
+          AvCeiling(fourDecimals(yp.AvCeiling)), PvCeiling(fourDecimals(yp.PvCeiling)),
+          KnappschaftExtraRate(fourDecimals(yp.KnappschaftExtraRate)) {}
 };
 
 // Working values handed from stage to stage within one run.
 struct Run {
-    IncomeProfile& p;
-    const YearParameters& yp;
-    const Decimals d;
-    CalcResult& r; // the caller's result, so that it is written in place
+    IncomeProfile& profile;
+    const YearParameters& params;
+    const Singles single;
+    CalcResult& result; // the caller's result, so that it is written in place
     CalcYear year;
-    const YearAllowances& a;
-    ClassValues cv;
-    int f = 1;
+    const YearAllowances& allowances;
+    ClassValues classValues;
+    int splitting = 1; // 2 in class III
 
     double gross = 0;
-    double oneOff = 0;             // E
-    double directTaxed = 0;        // DirectInsuranceTaxed
-    double flatAmount = 0;         // FA
-    double ft = 0, fs = 0, fk = 0; // flat tax, its Soli and church tax borne by the employee
-    double t0 = 0;
-    double t1 = 0;
-    double taxable = 0; // TaxableMonthly as a number
-    double vsp = 0, vsp2 = 0;
-    double tp = 0; // annual tax for 100 more per month
+    double oneOff = 0;      // E
+    double directTaxed = 0; // DirectInsuranceTaxed
+    double flatAmount = 0;  // FA
+    // The flat tax on direct insurance, and its Soli and church tax borne by the employee.
+    double flatTax = 0, flatSoli = 0, flatChurch = 0;
+    double taxableBeforeAllowances = 0;
+    double taxableAfterDirectInsurance = 0; // before the pension allowance and the card allowance
+    double taxable = 0;                     // TaxableMonthly as a number
+    double vorsorgepauschale = 0, vorsorgepauschaleFor100More = 0;
+    double taxFor100More = 0; // annual tax for 100 more per month (the marginal-rate gauge)
     double svBase = 0;
     bool voluntary = false;
     bool marginalEmployer = false;
     bool shortTerm = false;
     double vlAdded = 0;
 
-    Run(IncomeProfile& profile, const YearParameters& params, CalcResult& result)
-        : p(profile), yp(params), d(profile, params), r(result), year(profile.Year),
-          a(YearAllowances::of(profile.Year)),
-          cv(ClassValues::of(profile.TaxClass, profile.ConstantRateMode, profile.Year)),
-          f(cv.splitting) {}
+    Run(IncomeProfile& p, const YearParameters& yp, CalcResult& r)
+        : profile(p), params(yp), single(p, yp), result(r), year(p.Year),
+          allowances(YearAllowances::of(p.Year)),
+          classValues(ClassValues::of(p.TaxClass, p.ConstantRateMode, p.Year)),
+          splitting(classValues.splitting) {}
 };
 
 // Stages 1–4: capital-forming benefits, direct insurance, gross, taxable before allowances.
-void prepareInputs(Run& w) {
-    IncomeProfile& p = w.p;
-    if (w.year.year() < 1999) {
+void prepareInputs(Run& run) {
+    IncomeProfile& p = run.profile;
+    if (run.year.year() < 1999) {
         p.VwlTransfer = std::min(p.VwlTransfer, 78.0f);
         p.VlEmployerShare = std::min(p.VlEmployerShare, 78.0f);
     }
-    w.r.VwlTransferShown = Money::fromDouble(cur(p.VwlTransfer));
-    w.r.VlEmployerShareShown = Money::fromDouble(cur(p.VlEmployerShare));
+    run.result.VwlTransferShown = Money::fromDouble(fourDecimals(p.VwlTransfer));
+    run.result.VlEmployerShareShown = Money::fromDouble(fourDecimals(p.VlEmployerShare));
 
-    w.directTaxed = p.DirectInsuranceCapOn
-                        ? std::min<double>(w.d.DirectInsurance, w.a.directInsuranceLimit)
-                        : w.d.DirectInsurance;
-    w.r.DirectInsuranceTaxed = Money::fromDouble(w.directTaxed);
-    w.flatAmount = w.directTaxed + cur(p.DirectInsuranceExtra);
-    const Money flatTax = truncateCent(money(w.flatAmount), Rate::whole(p.FlatTaxRate), 100);
-    const Money flatSoli = truncateCent(flatTax, rate(w.d.SoliRate), 100);
-    const Money flatChurch = truncateCent(flatTax, rate(w.d.FlatChurchTaxRate), 100);
+    run.directTaxed = p.DirectInsuranceCapOn ? std::min<double>(run.single.DirectInsurance,
+                                                                run.allowances.directInsuranceLimit)
+                                             : run.single.DirectInsurance;
+    run.result.DirectInsuranceTaxed = Money::fromDouble(run.directTaxed);
+    run.flatAmount = run.directTaxed + fourDecimals(p.DirectInsuranceExtra);
+    const Money flatTax = truncateCent(money(run.flatAmount), Rate::whole(p.FlatTaxRate), 100);
+    const Money flatSoli = truncateCent(flatTax, rate(run.single.SoliRate), 100);
+    const Money flatChurch = truncateCent(flatTax, rate(run.single.FlatChurchTaxRate), 100);
     const bool borne = p.FlatTaxEmployeeBorne;
-    w.ft = flatTax.toDouble();
-    w.fs = borne ? flatSoli.toDouble() : 0.0;
-    w.fk = borne ? flatChurch.toDouble() : 0.0;
-    w.r.FlatTaxShown =
+    run.flatTax = flatTax.toDouble();
+    run.flatSoli = borne ? flatSoli.toDouble() : 0.0;
+    run.flatChurch = borne ? flatChurch.toDouble() : 0.0;
+    run.result.FlatTaxShown =
         borne ? (p.FlatChurchTaxApplies ? flatChurch : Money()) + flatSoli + flatTax : Money();
 
-    w.gross = p.GrossMonthly.toDouble();
-    w.oneOff = cur(p.OneOffPayment);
-    w.vlAdded = flag(p.VlAddedToGross) * cur(p.VlEmployerShare);
-    w.shortTerm = p.FlatTaxRate == 25;
-    w.r.TaxableBeforeAllowances =
-        Money::fromDouble(w.gross + cur(p.BenefitInKind) - w.d.TaxFreeMonthly + w.vlAdded);
-    w.t0 = w.r.TaxableBeforeAllowances.toDouble();
+    run.gross = p.GrossMonthly.toDouble();
+    run.oneOff = fourDecimals(p.OneOffPayment);
+    run.vlAdded = flag(p.VlAddedToGross) * fourDecimals(p.VlEmployerShare);
+    run.shortTerm = p.FlatTaxRate == 25;
+    run.result.TaxableBeforeAllowances = Money::fromDouble(
+        run.gross + fourDecimals(p.BenefitInKind) - run.single.TaxFreeMonthly + run.vlAdded);
+    run.taxableBeforeAllowances = run.result.TaxableBeforeAllowances.toDouble();
 }
 
 // Stage 5: Arbeitnehmerkammer.
-void chamberContribution(Run& w) {
-    const IncomeProfile& p = w.p;
-    const double base = w.t0 + w.d.TaxFreeMonthly + w.oneOff;
+void chamberContribution(Run& run) {
+    const IncomeProfile& p = run.profile;
+    const double base = run.taxableBeforeAllowances + run.single.TaxFreeMonthly + run.oneOff;
     Money c;
-    if (cur(p.ChamberFrom) <= base) {
-        c = HalfTruncated(base, base + 1, 2.0 * cur(p.ChamberRate));
+    if (fourDecimals(p.ChamberFrom) <= base) {
+        c = HalfTruncated(base, base + 1, 2.0 * fourDecimals(p.ChamberRate));
     }
-    if (cur(p.ChamberMax) > 0) {
-        c = min(c, Money::fromDouble(cur(p.ChamberMax)));
+    if (fourDecimals(p.ChamberMax) > 0) {
+        c = min(c, Money::fromDouble(fourDecimals(p.ChamberMax)));
     }
-    w.r.ChamberContribution = max(c, Money());
+    run.result.ChamberContribution = max(c, Money());
 }
 
 // Stage 6: pension allowance, direct insurance in the taxable wage, TaxableMonthly.
-void taxableWage(Run& w) {
-    const IncomeProfile& p = w.p;
+void taxableWage(Run& run) {
+    const IncomeProfile& p = run.profile;
     double pension = 0;
-    if (p.Age64 || cur(p.PensionIncome) > 0) {
-        pension = PensionAllowanceMonthly(w.year, p.Age64, cur(p.PensionIncome),
-                                          w.t0 + w.d.TaxFreeMonthly);
+    if (p.Age64 || fourDecimals(p.PensionIncome) > 0) {
+        pension = PensionAllowanceMonthly(run.year, p.Age64, fourDecimals(p.PensionIncome),
+                                          run.taxableBeforeAllowances + run.single.TaxFreeMonthly);
     }
-    w.r.PensionAllowance = Money::fromDouble(pension);
+    run.result.PensionAllowance = Money::fromDouble(pension);
 
-    w.t1 = w.t0;
-    const double limit = w.a.directInsuranceLimit;
-    if (p.DirectInsuranceFromWage || limit >= w.directTaxed) {
+    run.taxableAfterDirectInsurance = run.taxableBeforeAllowances;
+    const double limit = run.allowances.directInsuranceLimit;
+    if (p.DirectInsuranceFromWage || limit >= run.directTaxed) {
         const double excess =
-            p.DirectInsuranceFromWage ? 0.0 : std::max(0.0, w.d.DirectInsurance - limit);
-        w.t1 = w.t0 + excess - flag(p.DirectInsuranceFromWage) * w.directTaxed -
-               flag(w.yp.FlatTaxReducesTaxable) * (flag(p.FlatChurchTaxApplies) * w.fk + w.fs +
-                                                   flag(p.FlatTaxEmployeeBorne) * w.ft);
+            p.DirectInsuranceFromWage ? 0.0 : std::max(0.0, run.single.DirectInsurance - limit);
+        run.taxableAfterDirectInsurance =
+            run.taxableBeforeAllowances + excess -
+            flag(p.DirectInsuranceFromWage) * run.directTaxed -
+            flag(run.params.FlatTaxReducesTaxable) *
+                (flag(p.FlatChurchTaxApplies) * run.flatChurch + run.flatSoli +
+                 flag(p.FlatTaxEmployeeBorne) * run.flatTax);
     }
-    const double cardMonthly = truncateCent(money(cur(p.TaxCardAllowance)), 12).toDouble();
-    w.r.TaxableMonthly = Money::fromDouble(w.t1 - pension - cardMonthly);
-    w.taxable = w.r.TaxableMonthly.toDouble();
+    const double cardMonthly = truncateCent(money(fourDecimals(p.TaxCardAllowance)), 12).toDouble();
+    run.result.TaxableMonthly =
+        Money::fromDouble(run.taxableAfterDirectInsurance - pension - cardMonthly);
+    run.taxable = run.result.TaxableMonthly.toDouble();
 }
 
-double classTax(const Run& w, double z) {
-    const IncomeProfile& p = w.p;
+double classTax(const Run& run, double z) {
+    const IncomeProfile& p = run.profile;
     if (p.TaxClass >= 5) {
-        double tax = ClassVTax(static_cast<float>(z), w.year);
+        double tax = ClassVTax(static_cast<float>(z), run.year);
         // Kept from the official 2002/2003 tables; ClassVTax never yields 3 there.
-        if (p.TaxClass == 6 && tax == 3 && (w.year.year() == 2002 || w.year.year() == 2003)) {
+        if (p.TaxClass == 6 && tax == 3 && (run.year.year() == 2002 || run.year.year() == 2003)) {
             tax = 0;
         }
         return tax;
     }
-    return tariffForClass(z, w.year, p.LowIncomeReliefOff, p.TaxClass);
+    return tariffForClass(z, run.year, p.LowIncomeReliefOff, p.TaxClass);
 }
 
 // Stage 7: annual wage tax and base tax by the table step of the year.
-void annualTaxes(Run& w) {
-    const IncomeProfile& p = w.p;
-    const double w2 = w.t1 - w.r.PensionAllowance.toDouble();
-    const double annual = 12 * (w.taxable + 0.0067);
+void annualTaxes(Run& run) {
+    const IncomeProfile& p = run.profile;
+    const double w2 = run.taxableAfterDirectInsurance - run.result.PensionAllowance.toDouble();
+    const double annual = 12 * (run.taxable + 0.0067);
     const double annual2 = 12 * (w2 + 0.0067);
-    const TableStep step = tableStep(w.year, annual, annual2);
+    const TableStep step = tableStep(run.year, annual, annual2);
 
     if (p.TaxClass < 5) {
-        w.vsp = Vorsorgepauschale(w.f, step.u, p.SpecialTable, w.year);
-        w.vsp2 = Vorsorgepauschale(w.f, step.u + 1200, p.SpecialTable, w.year);
+        run.vorsorgepauschale = Vorsorgepauschale(run.splitting, step.u, p.SpecialTable, run.year);
+        run.vorsorgepauschaleFor100More =
+            Vorsorgepauschale(run.splitting, step.u + 1200, p.SpecialTable, run.year);
     }
-    w.r.Vorsorgepauschale = p.ConstantRateMode ? 0 : w.vsp;
+    run.result.Vorsorgepauschale = p.ConstantRateMode ? 0 : run.vorsorgepauschale;
 
-    const double childUnit = cur(w.yp.ChildAllowanceUnit);
-    const double specialExpense = w.cv.specialExpenseFactor * w.a.specialExpenseAllowance;
-    double shown = wholeUnits(w.r.PensionAllowance * 12).toDouble() +
-                   wholeUnits(money(cur(p.TaxCardAllowance))).toDouble() + w.cv.employeeAllowance +
-                   specialExpense + w.cv.householdAllowance + w.vsp +
-                   w.cv.personalAllowanceShown * static_cast<double>(cur(w.yp.PersonalAllowance));
-    if (w.year.year() == 1995) {
-        shown += w.cv.childFactor * static_cast<double>(cur(p.ChildAllowances)) * childUnit;
+    const double childUnit = fourDecimals(run.params.ChildAllowanceUnit);
+    const double specialExpense =
+        run.classValues.specialExpenseFactor * run.allowances.specialExpenseAllowance;
+    double shown = wholeUnits(run.result.PensionAllowance * 12).toDouble() +
+                   wholeUnits(money(fourDecimals(p.TaxCardAllowance))).toDouble() +
+                   run.classValues.employeeAllowance + specialExpense +
+                   run.classValues.householdAllowance + run.vorsorgepauschale +
+                   run.classValues.personalAllowanceShown *
+                       static_cast<double>(fourDecimals(run.params.PersonalAllowance));
+    if (run.year.year() == 1995) {
+        shown += run.classValues.childFactor *
+                 static_cast<double>(fourDecimals(p.ChildAllowances)) * childUnit;
     }
-    w.r.AllowanceSum = shown;
-    w.r.ChildAllowanceSum =
-        static_cast<double>(cur(p.ChildAllowances)) * w.cv.childFactor * childUnit;
+    run.result.AllowanceSum = shown;
+    run.result.ChildAllowanceSum = static_cast<double>(fourDecimals(p.ChildAllowances)) *
+                                   run.classValues.childFactor * childUnit;
 
-    const double t = (p.TaxClass == 6 && w.year.year() <= 2001) ? 2 : 0;
-    const double k = w.cv.childFactor * static_cast<double>(cur(p.ChildAllowances)) * childUnit;
-    const double common =
-        step.m - t - w.cv.employeeAllowance - specialExpense - w.cv.householdAllowance - w.vsp;
+    const double t = (p.TaxClass == 6 && run.year.year() <= 2001) ? 2 : 0;
+    const double k = run.classValues.childFactor *
+                     static_cast<double>(fourDecimals(p.ChildAllowances)) * childUnit;
+    const double common = step.m - t - run.classValues.employeeAllowance - specialExpense -
+                          run.classValues.householdAllowance - run.vorsorgepauschale;
     double zb = common - k;
     double zw = common - flag(p.ChildAllowanceInWageTax) * k;
-    w.r.ZvEBase = zb;
+    run.result.ZvEBase = zb;
     if (p.TaxClass == 3) {
         zb /= 2;
         zw /= 2;
     }
-    zb = roundToStep(w.year, zb);
-    zw = roundToStep(w.year, zw);
+    zb = roundToStep(run.year, zb);
+    zw = roundToStep(run.year, zw);
 
-    w.r.BaseTaxAnnual = classTax(w, zb) * w.f;
-    w.r.WageTaxAnnual = classTax(w, zw) * w.f;
+    run.result.BaseTaxAnnual = classTax(run, zb) * run.splitting;
+    run.result.WageTaxAnnual = classTax(run, zw) * run.splitting;
     if (p.TaxClass >= 5) {
-        w.tp = classTax(w, zw + 1200) * w.f;
+        run.taxFor100More = classTax(run, zw + 1200) * run.splitting;
     } else {
-        w.tp = classTax(w, zw + (1200 - (w.vsp2 - w.vsp)) / w.f) * w.f;
+        run.taxFor100More =
+            classTax(run, zw + (1200 - (run.vorsorgepauschaleFor100More - run.vorsorgepauschale)) /
+                                   run.splitting) *
+            run.splitting;
     }
 
     // A marginal job below the limit is flat-taxed unless taxed by the tax card.
-    if (cur(p.MarginalLimit) >= w.taxable && p.MarginalTaxOption != 1 && p.MarginalRulesApply) {
-        w.r.WageTaxAnnual = 0;
-        w.r.BaseTaxAnnual = 0;
-        w.tp = 0;
+    if (fourDecimals(p.MarginalLimit) >= run.taxable && p.MarginalTaxOption != 1 &&
+        p.MarginalRulesApply) {
+        run.result.WageTaxAnnual = 0;
+        run.result.BaseTaxAnnual = 0;
+        run.taxFor100More = 0;
     }
 }
 
 // Stage 8: tax on the one-off payment by the difference of two annual taxes.
-void oneOffTax(Run& w) {
-    const IncomeProfile& p = w.p;
-    if (w.oneOff == 0) {
+void oneOffTax(Run& run) {
+    const IncomeProfile& p = run.profile;
+    if (run.oneOff == 0) {
         return;
     }
-    const double tm = w.taxable;
-    const double fd = w.flatAmount + flag(w.yp.FlatTaxReducesTaxable) *
-                                         (flag(p.FlatChurchTaxApplies) * w.fk + w.fs +
-                                          flag(p.FlatTaxEmployeeBorne) * w.ft);
+    const double tm = run.taxable;
+    const double fd =
+        run.flatAmount + flag(run.params.FlatTaxReducesTaxable) *
+                             (flag(p.FlatChurchTaxApplies) * run.flatChurch + run.flatSoli +
+                              flag(p.FlatTaxEmployeeBorne) * run.flatTax);
     const bool exceedsLimit =
-        !p.DirectInsuranceFromWage && w.a.directInsuranceLimit < w.directTaxed;
+        !p.DirectInsuranceFromWage && run.allowances.directInsuranceLimit < run.directTaxed;
     const double v = exceedsLimit ? fd : 0.0;
     const int month = std::max(1, p.Month);
-    const double exactBase = 12.0 * (cur(p.TaxableSoFar) + tm) / month + cur(p.OneOffSoFar);
+    const double exactBase =
+        12.0 * (fourDecimals(p.TaxableSoFar) + tm) / month + fourDecimals(p.OneOffSoFar);
     double a0 = 0;
     double a1 = 0;
     if (p.DirectInsuranceFromWage) {
         a0 = p.OneOffMethod == 1 ? exactBase : 12 * (tm + 0.0067);
-        a1 = a0 + w.oneOff;
+        a1 = a0 + run.oneOff;
     } else if (p.OneOffMethod == 1) {
         a0 = exactBase;
-        a1 = a0 + w.oneOff - v;
+        a1 = a0 + run.oneOff - v;
     } else {
         a0 = 12 * tm;
-        a1 = 12 * tm + w.oneOff - v;
+        a1 = 12 * tm + run.oneOff - v;
     }
-    const double tax = AnnualTax(a1, p.TaxClass, p.SpecialTable, w.year, p.LowIncomeReliefOff) -
-                       AnnualTax(a0, p.TaxClass, p.SpecialTable, w.year, p.LowIncomeReliefOff);
-    w.r.OneOffTax = Money::fromDouble(tax);
-    w.r.OneOffSoli = truncateCent(w.r.OneOffTax, rate(w.d.SoliRate), 100);
-    w.r.OneOffChurch = truncateCent(w.r.OneOffTax, Rate::fromSingle(p.ChurchTaxRate), 100);
+    const double tax = AnnualTax(a1, p.TaxClass, p.SpecialTable, run.year, p.LowIncomeReliefOff) -
+                       AnnualTax(a0, p.TaxClass, p.SpecialTable, run.year, p.LowIncomeReliefOff);
+    run.result.OneOffTax = Money::fromDouble(tax);
+    run.result.OneOffSoli = truncateCent(run.result.OneOffTax, rate(run.single.SoliRate), 100);
+    run.result.OneOffChurch =
+        truncateCent(run.result.OneOffTax, Rate::fromSingle(p.ChurchTaxRate), 100);
 }
 
 // Stage 9: constant-rate mode, short-term employment and the marginal-rate gauge.
-void constantRateAndGauge(Run& w) {
-    const IncomeProfile& p = w.p;
+void constantRateAndGauge(Run& run) {
+    const IncomeProfile& p = run.profile;
     const Rate constantRate = Rate::fromSingle(p.ConstantRate);
     if (p.ConstantRateMode) {
-        const Money annual = w.r.TaxableBeforeAllowances * 12;
-        w.r.WageTaxAnnual = roundTwoDecimals(annual, constantRate).toDouble();
-        w.r.BaseTaxAnnual = truncateCent(annual, constantRate).toDouble();
-        w.tp = truncateCent(annual + Money::whole(12 * 1200), constantRate).toDouble();
+        const Money annual = run.result.TaxableBeforeAllowances * 12;
+        run.result.WageTaxAnnual = roundTwoDecimals(annual, constantRate).toDouble();
+        run.result.BaseTaxAnnual = truncateCent(annual, constantRate).toDouble();
+        run.taxFor100More = truncateCent(annual + Money::whole(12 * 1200), constantRate).toDouble();
     }
-    if (w.shortTerm) {
-        w.r.WageTaxAnnual = 0;
-        w.r.BaseTaxAnnual = 0;
-        w.tp = 0;
+    if (run.shortTerm) {
+        run.result.WageTaxAnnual = 0;
+        run.result.BaseTaxAnnual = 0;
+        run.taxFor100More = 0;
     }
     if (p.ConstantRateMode) {
-        w.r.MarginalTaxRate = 100 * constantRate.toDouble();
+        run.result.MarginalTaxRate = 100 * constantRate.toDouble();
     } else {
-        w.r.MarginalTaxRate = std::clamp(intFloor((w.tp - w.r.WageTaxAnnual) / 12), 0.0, 100.0);
+        run.result.MarginalTaxRate =
+            std::clamp(intFloor((run.taxFor100More - run.result.WageTaxAnnual) / 12), 0.0, 100.0);
     }
 }
 
 // Stage 10: Solidaritätszuschlag and Kirchensteuer on the base tax.
-void surcharges(Run& w) {
-    const IncomeProfile& p = w.p;
+void surcharges(Run& run) {
+    const IncomeProfile& p = run.profile;
     Money soli;
     if (!p.ConstantRateMode) {
         // The annual Soli in hundredths, a twelfth of it to four decimals, then whole hundredths.
-        const Money annualHundredths =
-            money(SoliAnnualCents(w.r.BaseTaxAnnual, w.f, w.d.SoliRate, w.year));
+        const Money annualHundredths = money(SoliAnnualCents(
+            run.result.BaseTaxAnnual, run.splitting, run.single.SoliRate, run.year));
         const Money monthlyHundredths = Money::fromUnits(
             static_cast<std::int64_t>(exact::roundDiv(annualHundredths.units(), 12)));
-        soli = max(Money::fromCents(intOf(monthlyHundredths)) + w.r.OneOffSoli, Money());
-    } else if (!p.NoSoliInConstantMode && !w.shortTerm) {
-        const Money base =
-            roundTwoDecimals(w.r.TaxableBeforeAllowances * 12, Rate::fromSingle(p.ConstantRate));
+        soli = max(Money::fromCents(intOf(monthlyHundredths)) + run.result.OneOffSoli, Money());
+    } else if (!p.NoSoliInConstantMode && !run.shortTerm) {
+        const Money base = roundTwoDecimals(run.result.TaxableBeforeAllowances * 12,
+                                            Rate::fromSingle(p.ConstantRate));
         const Money annualHundredths =
-            money(SoliAnnualCents(base.toDouble(), 1, w.d.SoliRate, w.year));
+            money(SoliAnnualCents(base.toDouble(), 1, run.single.SoliRate, run.year));
         soli = truncateCent(annualHundredths, 12 * 100);
     }
-    w.r.SoliMonthly = soli;
+    run.result.SoliMonthly = soli;
 
-    const Money baseMonthly = truncateCent(money(w.r.BaseTaxAnnual), 12);
-    const Money childDeduction = w.yp.ChurchChildDeduction
-                                     ? money(cur(p.ChildAllowances) * w.cv.childFactor * 12.5)
-                                     : Money();
+    const Money baseMonthly = truncateCent(money(run.result.BaseTaxAnnual), 12);
+    const Money childDeduction =
+        run.params.ChurchChildDeduction
+            ? money(fourDecimals(p.ChildAllowances) * run.classValues.childFactor * 12.5)
+            : Money();
     Money c = truncateCent(baseMonthly - childDeduction, Rate::fromSingle(p.ChurchTaxRate), 100);
-    if (cur(p.ChurchTaxCapRate) > 0) {
+    if (fourDecimals(p.ChurchTaxCapRate) > 0) {
         // The cap rate of the monthly zvE to two decimals, taken as a percentage.
         const Money capCents =
-            roundTwoDecimals(money(w.r.ZvEBase), Rate::fromSingle(p.ChurchTaxCapRate), 12);
+            roundTwoDecimals(money(run.result.ZvEBase), Rate::fromSingle(p.ChurchTaxCapRate), 12);
         c = min(c, Money::fromUnits(capCents.units() / 100));
     }
     c = max(c, Money());
-    c = max(c + w.r.OneOffChurch, Money());
+    c = max(c + run.result.OneOffChurch, Money());
 
-    if (cur(p.ChurchTaxRate) > 0 && cur(p.MinChurchTax) > 0) {
-        const Money minimum = money(cur(p.MinChurchTax));
-        const bool taxed = w.r.WageTaxAnnual > 0;
+    if (fourDecimals(p.ChurchTaxRate) > 0 && fourDecimals(p.MinChurchTax) > 0) {
+        const Money minimum = money(fourDecimals(p.MinChurchTax));
+        const bool taxed = run.result.WageTaxAnnual > 0;
         const bool classes1to4 = p.TaxClass <= 4;
         bool useMinimum = false;
         if (p.EastStates) {
@@ -337,52 +358,55 @@ void surcharges(Run& w) {
             c = minimum;
         }
     }
-    if (c > money(w.taxable + w.oneOff)) {
+    if (c > money(run.taxable + run.oneOff)) {
         c = Money();
     }
-    w.r.ChurchTaxMonthly = c;
+    run.result.ChurchTaxMonthly = c;
 }
 
 // Stage 11: the month's wage tax and the tax ratio.
-void monthlyWageTax(Run& w) {
-    const Money tax = truncateCent(money(w.r.WageTaxAnnual), 12) + w.r.OneOffTax;
-    w.r.WageTaxMonthly = max(tax, Money());
-    const double denominator = w.gross - w.d.TaxFreeMonthly + w.oneOff + w.vlAdded;
-    if (w.gross != 0 && denominator != 0) {
-        w.r.TaxRatio = intFloor(10000 * w.r.WageTaxMonthly.toDouble() / denominator) / 10000;
+void monthlyWageTax(Run& run) {
+    const Money tax = truncateCent(money(run.result.WageTaxAnnual), 12) + run.result.OneOffTax;
+    run.result.WageTaxMonthly = max(tax, Money());
+    const double denominator = run.gross - run.single.TaxFreeMonthly + run.oneOff + run.vlAdded;
+    if (run.gross != 0 && denominator != 0) {
+        run.result.TaxRatio =
+            intFloor(10000 * run.result.WageTaxMonthly.toDouble() / denominator) / 10000;
     }
 }
 
-double svAssessmentBase(const Run& w) {
-    const IncomeProfile& p = w.p;
+double svAssessmentBase(const Run& run) {
+    const IncomeProfile& p = run.profile;
     double surplus = 0;
     const auto type = p.Deduction2;
-    if (w.year.year() >= 2002 &&
+    if (run.year.year() >= 2002 &&
         (type == Deduction2Type::UKasse || type == Deduction2Type::Pensionskasse ||
          type == Deduction2Type::Pensionsfonds)) {
-        surplus = std::max(0.0, std::fabs(cur(p.NetAdjustment2)) -
-                                    0.04 * cur(w.yp.tables.rvCeilingFor(false, 0, w.year)));
+        surplus = std::max(
+            0.0, std::fabs(fourDecimals(p.NetAdjustment2)) -
+                     0.04 * fourDecimals(run.params.tables.rvCeilingFor(false, 0, run.year)));
     }
     double base = 0;
     if (p.SvGrossOverrideOn) {
-        base = cur(p.SvGrossOverride);
+        base = fourDecimals(p.SvGrossOverride);
     } else {
-        base = w.t0 + (type == Deduction2Type::Pensionsfonds ? 0.0 : surplus);
+        base =
+            run.taxableBeforeAllowances + (type == Deduction2Type::Pensionsfonds ? 0.0 : surplus);
     }
     if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn && !p.SvGrossOverrideOn) {
-        base += std::max(0.0, w.d.DirectInsurance - w.a.directInsuranceLimit);
+        base += std::max(0.0, run.single.DirectInsurance - run.allowances.directInsuranceLimit);
     }
     return base;
 }
 
 // Employee's pension top-up of a flat-rate marginal job.
-Money pensionTopUp(const Run& w, double wageValue) {
-    const IncomeProfile& p = w.p;
+Money pensionTopUp(const Run& run, double wageValue) {
+    const IncomeProfile& p = run.profile;
     const Rate employerRate =
-        Rate::whole((p.MarginalSvVariant == 5 && w.year.year() >= 2002) ? 5 : 12);
-    const Money minimumBase = money(w.a.topUpMinimumBase);
+        Rate::whole((p.MarginalSvVariant == 5 && run.year.year() >= 2002) ? 5 : 12);
+    const Money minimumBase = money(run.allowances.topUpMinimumBase);
     const Money wage = money(wageValue);
-    const Rate r = rate(w.d.RvRate);
+    const Rate r = rate(run.single.RvRate);
     // The minimum contribution M·r/100 in hundred-millionths, compared exactly with the wage.
     const exact::Wide minimumContribution =
         static_cast<exact::Wide>(minimumBase.units()) * r.units();
@@ -398,36 +422,36 @@ Money pensionTopUp(const Run& w, double wageValue) {
 }
 
 // Stage 12: assessment base and monthly contributions of the employee.
-void employeeContributions(Run& w) {
-    IncomeProfile& p = w.p;
-    CalcResult& r = w.r;
-    const double base = svAssessmentBase(w);
-    w.svBase = base;
+void employeeContributions(Run& run) {
+    IncomeProfile& p = run.profile;
+    CalcResult& r = run.result;
+    const double base = svAssessmentBase(run);
+    run.svBase = base;
     r.SvBaseMonthly = Money::fromDouble(base);
-    r.KvAboveCeiling = base > w.d.KvCeiling;
-    r.RvAboveCeiling = base > w.d.RvCeiling;
-    r.AvAboveCeiling = base > w.d.AvCeiling;
-    r.PvAboveCeiling = w.year.year() >= 1995 && base > w.d.PvCeiling;
+    r.KvAboveCeiling = base > run.single.KvCeiling;
+    r.RvAboveCeiling = base > run.single.RvCeiling;
+    r.AvAboveCeiling = base > run.single.AvCeiling;
+    r.PvAboveCeiling = run.year.year() >= 1995 && base > run.single.PvCeiling;
 
-    const double kvRate = w.d.KvRate;
-    const double pvEmployee = careRateEmployee(w.d.PvRate, p.CareSaxonyFactor);
-    w.voluntary = base > w.d.KvCeiling || p.KvAlwaysVoluntary;
+    const double kvRate = run.single.KvRate;
+    const double pvEmployee = careRateEmployee(run.single.PvRate, p.CareSaxonyFactor);
+    run.voluntary = base > run.single.KvCeiling || p.KvAlwaysVoluntary;
 
     const auto normal = [&] {
-        r.KvEmployee = Contribution(base, w.d.KvCeiling, kvRate);
-        r.PvEmployee = Contribution(base, w.d.PvCeiling, pvEmployee);
-        if (w.voluntary) {
+        r.KvEmployee = Contribution(base, run.single.KvCeiling, kvRate);
+        r.PvEmployee = Contribution(base, run.single.PvCeiling, pvEmployee);
+        if (run.voluntary) {
             VoluntaryKv(p, p.KvRoundingScheme);
-            r.KvEmployee =
-                Money::fromDouble(cur(p.KvVoluntaryContribution) - cur(p.KvEmployerSubsidy));
-            r.PvEmployee =
-                Money::fromDouble(cur(p.PvVoluntaryContribution) - cur(p.PvEmployerSubsidy));
+            r.KvEmployee = Money::fromDouble(fourDecimals(p.KvVoluntaryContribution) -
+                                             fourDecimals(p.KvEmployerSubsidy));
+            r.PvEmployee = Money::fromDouble(fourDecimals(p.PvVoluntaryContribution) -
+                                             fourDecimals(p.PvEmployerSubsidy));
         }
-        r.RvEmployee = Contribution(base, w.d.RvCeiling, w.d.RvRate);
-        r.AvEmployee = Contribution(base, w.d.AvCeiling, w.d.AvRate);
+        r.RvEmployee = Contribution(base, run.single.RvCeiling, run.single.RvRate);
+        r.AvEmployee = Contribution(base, run.single.AvCeiling, run.single.AvRate);
     };
 
-    const bool marginal = base <= cur(p.MarginalLimit) && p.MarginalRulesApply;
+    const bool marginal = base <= fourDecimals(p.MarginalLimit) && p.MarginalRulesApply;
     r.MarginalRegime = marginal && base > 0;
     if (marginal) {
         switch (p.MarginalSvVariant) {
@@ -435,7 +459,7 @@ void employeeContributions(Run& w) {
         case 1:
         case 5:
             if (p.MarginalRvTopUp) {
-                r.RvEmployee = pensionTopUp(w, base);
+                r.RvEmployee = pensionTopUp(run, base);
             }
             break;
         case 2:
@@ -449,13 +473,13 @@ void employeeContributions(Run& w) {
     }
 
     r.SlidingZoneApplies =
-        base > 400 && base < 800 && fromApril2003(w.year, p.Month) && p.SlidingZoneOn;
+        base > 400 && base < 800 && fromApril2003(run.year, p.Month) && p.SlidingZoneOn;
     if (!r.SlidingZoneApplies) {
         normal();
         return;
     }
     // F·400 + (2 − F)·(W − 400), to the cent; F·400 is a whole number of cents.
-    const bool in2003 = w.year.year() == 2003;
+    const bool in2003 = run.year.year() == 2003;
     const Money reducedBase =
         Money::fromCents(in2003 ? 23980 : 23808) +
         roundHalfUpCent(money(base) - Money::whole(400), Rate::fromUnits(in2003 ? 14005 : 14048));
@@ -464,15 +488,17 @@ void employeeContributions(Run& w) {
     const auto zone = [&](double ceiling, double rate) {
         return Contribution(reduced, ceiling, rate) * 2 - Contribution(base, ceiling, rate);
     };
-    r.KvEmployee = zone(w.d.KvCeiling, kvRate);
-    r.PvEmployee = zone(w.d.PvCeiling, pvEmployee);
-    r.AvEmployee = zone(w.d.AvCeiling, w.d.AvRate);
-    r.RvEmployee = p.MarginalRvTopUp ? Contribution(base, w.d.RvCeiling, w.d.RvRate)
-                                     : zone(w.d.RvCeiling, w.d.RvRate);
-    if (w.voluntary) {
+    r.KvEmployee = zone(run.single.KvCeiling, kvRate);
+    r.PvEmployee = zone(run.single.PvCeiling, pvEmployee);
+    r.AvEmployee = zone(run.single.AvCeiling, run.single.AvRate);
+    r.RvEmployee = p.MarginalRvTopUp ? Contribution(base, run.single.RvCeiling, run.single.RvRate)
+                                     : zone(run.single.RvCeiling, run.single.RvRate);
+    if (run.voluntary) {
         VoluntaryKv(p, p.KvRoundingScheme);
-        r.KvEmployee = Money::fromDouble(cur(p.KvVoluntaryContribution) - cur(p.KvEmployerSubsidy));
-        r.PvEmployee = Money::fromDouble(cur(p.PvVoluntaryContribution) - cur(p.PvEmployerSubsidy));
+        r.KvEmployee = Money::fromDouble(fourDecimals(p.KvVoluntaryContribution) -
+                                         fourDecimals(p.KvEmployerSubsidy));
+        r.PvEmployee = Money::fromDouble(fourDecimals(p.PvVoluntaryContribution) -
+                                         fourDecimals(p.PvEmployerSubsidy));
     }
 }
 
@@ -487,66 +513,66 @@ struct OneOffRates {
     bool inDm; // settled in the previous year's DM
 };
 
-OneOffRates oneOffRates(const Run& w) {
-    const IncomeProfile& p = w.p;
-    const YearTables& t = w.yp.tables;
+OneOffRates oneOffRates(const Run& run) {
+    const IncomeProfile& p = run.profile;
+    const YearTables& t = run.params.tables;
     if (!p.MarchClause) {
-        const double pvCeiling = w.d.PvCeiling;
-        return {w.d.KvRate,
-                careRateEmployee(w.d.PvRate, p.CareSaxonyFactor),
-                w.d.RvRate,
-                w.d.AvRate,
-                w.d.KvRate,
-                careRateEmployer(w.d.PvRate, p.CareSaxonyFactor),
-                w.r.RvEmployerRate,
-                w.r.AvEmployerRate,
-                w.d.KvCeiling,
+        const double pvCeiling = run.single.PvCeiling;
+        return {run.single.KvRate,
+                careRateEmployee(run.single.PvRate, p.CareSaxonyFactor),
+                run.single.RvRate,
+                run.single.AvRate,
+                run.single.KvRate,
+                careRateEmployer(run.single.PvRate, p.CareSaxonyFactor),
+                run.result.RvEmployerRate,
+                run.result.AvEmployerRate,
+                run.single.KvCeiling,
                 pvCeiling,
-                w.d.RvCeiling,
-                w.d.AvCeiling,
-                w.d.KvCeiling,
+                run.single.RvCeiling,
+                run.single.AvCeiling,
+                run.single.KvCeiling,
                 pvCeiling,
-                w.d.RvCeiling,
-                w.d.AvCeiling,
-                w.svBase,
+                run.single.RvCeiling,
+                run.single.AvCeiling,
+                run.svBase,
                 std::max(1, p.Month),
                 false};
     }
     // Settled as if paid in December of the previous year.
-    const CalcYear prev{std::max(CalcYear::kFirstCode, w.year.code - 1)};
-    const double rv = w.d.RvRate > 0 ? cur(t.rvRateFor(prev, 12)) : 0.0;
-    const double av = w.d.AvRate > 0 ? cur(t.avRateFor(prev)) : 0.0;
-    const double pv = w.d.PvRate > 0 ? cur(t.pvRateFor(prev, 12)) : 0.0;
-    const double tableExtra = cur(t.knappschaftExtraFor(prev, 12));
-    const double extra = w.d.KnappschaftExtraRate > 0 ? tableExtra : 0.0;
-    const bool age64Employer = p.Age64 && w.d.KvRate > 0;
+    const CalcYear prev{std::max(CalcYear::kFirstCode, run.year.code - 1)};
+    const double rv = run.single.RvRate > 0 ? fourDecimals(t.rvRateFor(prev, 12)) : 0.0;
+    const double av = run.single.AvRate > 0 ? fourDecimals(t.avRateFor(prev)) : 0.0;
+    const double pv = run.single.PvRate > 0 ? fourDecimals(t.pvRateFor(prev, 12)) : 0.0;
+    const double tableExtra = fourDecimals(t.knappschaftExtraFor(prev, 12));
+    const double extra = run.single.KnappschaftExtraRate > 0 ? tableExtra : 0.0;
+    const bool age64Employer = p.Age64 && run.single.KvRate > 0;
     // The employer's rate as on a monthly wage: the extra while it is on; aged 64 and over
     // without a pension rate of the employee, the table rate and the table extra.
     double rvEr = rv + 2 * flag(p.Knappschaft) * extra;
     if (rv == 0 && age64Employer) {
-        rvEr = cur(t.rvRateFor(prev, 12)) + 2 * flag(p.Knappschaft) * tableExtra;
+        rvEr = fourDecimals(t.rvRateFor(prev, 12)) + 2 * flag(p.Knappschaft) * tableExtra;
     }
-    const double avEr = av > 0 || age64Employer ? cur(t.avRateFor(prev)) : 0.0;
+    const double avEr = av > 0 || age64Employer ? fourDecimals(t.avRateFor(prev)) : 0.0;
     const int east = p.EastStates ? 1 : 0;
-    return {cur(p.KvRatePrevDecember),
+    return {fourDecimals(p.KvRatePrevDecember),
             careRateEmployee(pv, p.CareSaxonyFactor),
             rv,
             av,
-            w.d.KvRate > 0 ? cur(p.KvRatePrevDecember) : 0.0,
+            run.single.KvRate > 0 ? fourDecimals(p.KvRatePrevDecember) : 0.0,
             careRateEmployer(pv, p.CareSaxonyFactor),
             rvEr,
             avEr,
-            cur(t.kvCeilingFor(p.KvArea, prev)),
-            cur(t.pvCeilingFor(p.KvArea, prev)),
-            cur(t.rvCeilingFor(p.Knappschaft, p.RvArea, prev)),
-            cur(t.avCeilingFor(p.RvArea, prev)),
-            cur(t.kvCeilingFor(east, prev)),
-            cur(t.pvCeilingFor(east, prev)),
-            cur(t.rvCeilingFor(p.Knappschaft, east, prev)),
-            cur(t.avCeilingFor(east, prev)),
+            fourDecimals(t.kvCeilingFor(p.KvArea, prev)),
+            fourDecimals(t.pvCeilingFor(p.KvArea, prev)),
+            fourDecimals(t.rvCeilingFor(p.Knappschaft, p.RvArea, prev)),
+            fourDecimals(t.avCeilingFor(p.RvArea, prev)),
+            fourDecimals(t.kvCeilingFor(east, prev)),
+            fourDecimals(t.pvCeilingFor(east, prev)),
+            fourDecimals(t.rvCeilingFor(p.Knappschaft, east, prev)),
+            fourDecimals(t.avCeilingFor(east, prev)),
             0.0,
             12,
-            w.year.year() == 2002};
+            run.year.year() == 2002};
 }
 
 // Stage 13 and the employer's one-off parts: contributions on the one-off payment.
@@ -554,22 +580,22 @@ struct OneOffEmployer {
     Money kv, pv, rv, av, levy1, levy2, bg;
 };
 
-OneOffEmployer oneOffContributions(Run& w) {
-    IncomeProfile& p = w.p;
-    CalcResult& r = w.r;
+OneOffEmployer oneOffContributions(Run& run) {
+    IncomeProfile& p = run.profile;
+    CalcResult& r = run.result;
     OneOffEmployer er{};
-    if (w.oneOff == 0) {
+    if (run.oneOff == 0) {
         return er;
     }
-    const OneOffRates rates = oneOffRates(w);
-    const double offset = flag(!p.DirectInsuranceFromWage) * w.directTaxed;
-    double amount = w.oneOff - offset;
+    const OneOffRates rates = oneOffRates(run);
+    const double offset = flag(!p.DirectInsuranceFromWage) * run.directTaxed;
+    double amount = run.oneOff - offset;
     if (rates.inDm) {
-        amount = roundTwoDecimalsValue(w.oneOff * kEurFactor) -
-                 roundTwoDecimalsValue(offset * kEurFactor);
+        amount = roundTwoDecimalsValue(run.oneOff * EurFactor) -
+                 roundTwoDecimalsValue(offset * EurFactor);
     }
     const auto toCaseCurrency = [&](double v) {
-        return rates.inDm ? roundTwoDecimalsValue(v / kEurFactor) : v;
+        return rates.inDm ? roundTwoDecimalsValue(v / EurFactor) : v;
     };
     const auto branch = [&](double rate, double ceiling, double soFar) {
         return OneOffBranch{amount,       rates.monthlyBase, rate,          ceiling,
@@ -583,10 +609,10 @@ OneOffEmployer oneOffContributions(Run& w) {
         return Money::fromDouble(toCaseCurrency(OneOffLiablePart(b)));
     };
 
-    const OneOffBranch kv = branch(rates.kv, rates.kvCeiling, cur(p.SvBaseSoFarKvPv));
-    const OneOffBranch rv = branch(rates.rv, rates.rvCeiling, cur(p.SvBaseSoFarRv));
-    const OneOffBranch av = branch(rates.av, rates.avCeiling, cur(p.SvBaseSoFarAv));
-    const OneOffBranch pv = branch(rates.pv, rates.pvCeiling, cur(p.SvBaseSoFarKvPv));
+    const OneOffBranch kv = branch(rates.kv, rates.kvCeiling, fourDecimals(p.SvBaseSoFarKvPv));
+    const OneOffBranch rv = branch(rates.rv, rates.rvCeiling, fourDecimals(p.SvBaseSoFarRv));
+    const OneOffBranch av = branch(rates.av, rates.avCeiling, fourDecimals(p.SvBaseSoFarAv));
+    const OneOffBranch pv = branch(rates.pv, rates.pvCeiling, fourDecimals(p.SvBaseSoFarKvPv));
     r.KvOneOff = notVoluntary != 0 ? contribution(kv) : Money();
     r.RvOneOff = contribution(rv);
     r.AvOneOff = contribution(av);
@@ -595,17 +621,21 @@ OneOffEmployer oneOffContributions(Run& w) {
     r.OneOffSvShareRv = liable(rv);
     r.OneOffSvShareAv = liable(av);
 
-    er.kv = notVoluntary != 0
-                ? contribution(branch(rates.kvEr, rates.kvCeilingEr, cur(p.SvBaseSoFarKvPv)))
-                : Money();
-    er.pv = notVoluntary != 0
-                ? contribution(branch(rates.pvEr, rates.pvCeilingEr, cur(p.SvBaseSoFarKvPv)))
-                : Money();
-    er.rv = contribution(branch(rates.rvEr, rates.rvCeilingEr, cur(p.SvBaseSoFarRv)));
-    er.av = contribution(branch(rates.avEr, rates.avCeilingEr, cur(p.SvBaseSoFarAv)));
-    er.levy1 = contribution(branch(2 * p.Levy1Rate, rates.rvCeilingEr, cur(p.SvBaseSoFarRv)));
-    er.levy2 = contribution(branch(2 * p.Levy2Rate, rates.rvCeilingEr, cur(p.SvBaseSoFarRv)));
-    er.bg = Money::fromDouble((w.oneOff - offset) * p.BgRate / 100);
+    er.kv =
+        notVoluntary != 0
+            ? contribution(branch(rates.kvEr, rates.kvCeilingEr, fourDecimals(p.SvBaseSoFarKvPv)))
+            : Money();
+    er.pv =
+        notVoluntary != 0
+            ? contribution(branch(rates.pvEr, rates.pvCeilingEr, fourDecimals(p.SvBaseSoFarKvPv)))
+            : Money();
+    er.rv = contribution(branch(rates.rvEr, rates.rvCeilingEr, fourDecimals(p.SvBaseSoFarRv)));
+    er.av = contribution(branch(rates.avEr, rates.avCeilingEr, fourDecimals(p.SvBaseSoFarAv)));
+    er.levy1 =
+        contribution(branch(2 * p.Levy1Rate, rates.rvCeilingEr, fourDecimals(p.SvBaseSoFarRv)));
+    er.levy2 =
+        contribution(branch(2 * p.Levy2Rate, rates.rvCeilingEr, fourDecimals(p.SvBaseSoFarRv)));
+    er.bg = Money::fromDouble((run.oneOff - offset) * p.BgRate / 100);
 
     r.KvEmployee += r.KvOneOff;
     r.RvEmployee += r.RvOneOff;
@@ -614,64 +644,66 @@ OneOffEmployer oneOffContributions(Run& w) {
     return er;
 }
 
-void employerRates(Run& w) {
-    const IncomeProfile& p = w.p;
-    const YearTables& t = w.yp.tables;
-    const bool age64Employer = p.Age64 && w.d.KvRate > 0;
-    double rv = w.d.RvRate + 2 * flag(p.Knappschaft) * w.d.KnappschaftExtraRate;
-    if (w.d.RvRate == 0 && age64Employer) {
-        rv = cur(t.rvRateFor(w.year, p.Month)) +
-             2 * flag(p.Knappschaft) * cur(t.knappschaftExtraFor(w.year, p.Month));
+void employerRates(Run& run) {
+    const IncomeProfile& p = run.profile;
+    const YearTables& t = run.params.tables;
+    const bool age64Employer = p.Age64 && run.single.KvRate > 0;
+    double rv = run.single.RvRate + 2 * flag(p.Knappschaft) * run.single.KnappschaftExtraRate;
+    if (run.single.RvRate == 0 && age64Employer) {
+        rv = fourDecimals(t.rvRateFor(run.year, p.Month)) +
+             2 * flag(p.Knappschaft) * fourDecimals(t.knappschaftExtraFor(run.year, p.Month));
     }
-    double av = w.d.AvRate;
-    if (w.d.AvRate == 0 && age64Employer) {
-        av = cur(t.avRateFor(w.year));
+    double av = run.single.AvRate;
+    if (run.single.AvRate == 0 && age64Employer) {
+        av = fourDecimals(t.avRateFor(run.year));
     }
-    w.r.RvEmployerRate = rv;
-    w.r.AvEmployerRate = av;
+    run.result.RvEmployerRate = rv;
+    run.result.AvEmployerRate = av;
 }
 
 // Stage 12 (LAZ-Konto): the change of contributions when net adjustment 2 is converted pay.
-void lazSaving(Run& w) {
-    const IncomeProfile& p = w.p;
+void lazSaving(Run& run) {
+    const IncomeProfile& p = run.profile;
     if (p.Deduction2 != Deduction2Type::LazKonto) {
         return;
     }
-    const double base = w.svBase;
-    const double reduced = base - cur(p.NetAdjustment2);
+    const double base = run.svBase;
+    const double reduced = base - fourDecimals(p.NetAdjustment2);
     const auto diff = [&](double ceiling, double rate) {
         return Contribution(reduced, ceiling, rate) - Contribution(base, ceiling, rate);
     };
-    w.r.LazSvSaving = diff(w.d.KvCeiling, w.d.KvRate) +
-                      diff(w.d.PvCeiling, careRateEmployer(w.d.PvRate, p.CareSaxonyFactor)) +
-                      diff(w.d.RvCeiling, w.d.RvRate) + diff(w.d.AvCeiling, w.d.AvRate) +
-                      diff(w.d.RvCeiling, 2 * p.Levy1Rate) + diff(w.d.RvCeiling, 2 * p.Levy2Rate);
+    run.result.LazSvSaving =
+        diff(run.single.KvCeiling, run.single.KvRate) +
+        diff(run.single.PvCeiling, careRateEmployer(run.single.PvRate, p.CareSaxonyFactor)) +
+        diff(run.single.RvCeiling, run.single.RvRate) +
+        diff(run.single.AvCeiling, run.single.AvRate) +
+        diff(run.single.RvCeiling, 2 * p.Levy1Rate) + diff(run.single.RvCeiling, 2 * p.Levy2Rate);
 }
 
 // Stage 16: employer contributions, levies and flat taxes.
-void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
-    const IncomeProfile& p = w.p;
-    CalcResult& r = w.r;
-    const double base = w.svBase;
-    const double pvEmployer = careRateEmployer(w.d.PvRate, p.CareSaxonyFactor);
+void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
+    const IncomeProfile& p = run.profile;
+    CalcResult& r = run.result;
+    const double base = run.svBase;
+    const double pvEmployer = careRateEmployer(run.single.PvRate, p.CareSaxonyFactor);
 
-    r.RvEmployer = Contribution(base, w.d.RvCeiling, r.RvEmployerRate) + oneOff.rv;
-    r.AvEmployer = Contribution(base, w.d.AvCeiling, r.AvEmployerRate) + oneOff.av;
-    if (w.voluntary) {
-        r.KvEmployer = Money::fromDouble(cur(p.KvEmployerSubsidy)) + oneOff.kv;
-        r.PvEmployer = Money::fromDouble(cur(p.PvEmployerSubsidy)) + oneOff.pv;
+    r.RvEmployer = Contribution(base, run.single.RvCeiling, r.RvEmployerRate) + oneOff.rv;
+    r.AvEmployer = Contribution(base, run.single.AvCeiling, r.AvEmployerRate) + oneOff.av;
+    if (run.voluntary) {
+        r.KvEmployer = Money::fromDouble(fourDecimals(p.KvEmployerSubsidy)) + oneOff.kv;
+        r.PvEmployer = Money::fromDouble(fourDecimals(p.PvEmployerSubsidy)) + oneOff.pv;
     } else {
-        r.KvEmployer = Contribution(base, w.d.KvCeiling, w.d.KvRate) + oneOff.kv;
-        r.PvEmployer = Contribution(base, w.d.PvCeiling, pvEmployer) + oneOff.pv;
+        r.KvEmployer = Contribution(base, run.single.KvCeiling, run.single.KvRate) + oneOff.kv;
+        r.PvEmployer = Contribution(base, run.single.PvCeiling, pvEmployer) + oneOff.pv;
     }
 
-    w.marginalEmployer = w.taxable <= cur(p.MarginalLimit) && p.MarginalRulesApply;
-    if (w.marginalEmployer) {
-        const bool miniJob = fromApril2003(w.year, p.Month);
+    run.marginalEmployer = run.taxable <= fourDecimals(p.MarginalLimit) && p.MarginalRulesApply;
+    if (run.marginalEmployer) {
+        const bool miniJob = fromApril2003(run.year, p.Month);
         switch (p.MarginalSvVariant) {
         case 0:
-            r.RvEmployer = Contribution(base, w.d.RvCeiling, 24);
-            r.KvEmployer = Contribution(base, w.d.KvCeiling, miniJob ? 22 : 20);
+            r.RvEmployer = Contribution(base, run.single.RvCeiling, 24);
+            r.KvEmployer = Contribution(base, run.single.KvCeiling, miniJob ? 22 : 20);
             r.AvEmployer = Money();
             r.PvEmployer = Money();
             r.AvEmployee = Money();
@@ -679,7 +711,7 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
             r.PvEmployee = Money();
             break;
         case 1:
-            r.RvEmployer = Contribution(base, w.d.RvCeiling, 24);
+            r.RvEmployer = Contribution(base, run.single.RvCeiling, 24);
             r.KvEmployer = r.AvEmployer = r.PvEmployer = Money();
             break;
         case 2:
@@ -687,21 +719,21 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
             r.AvEmployer = Money();
             break;
         case 3:
-            r.RvEmployer =
-                Contribution(base, w.d.RvCeiling,
-                             w.d.RvRate + flag(p.Knappschaft) * w.d.KnappschaftExtraRate) *
-                2;
-            r.AvEmployer = Contribution(base, w.d.AvCeiling, w.d.AvRate) * 2;
-            r.KvEmployer = Contribution(base, w.d.KvCeiling, w.d.KvRate) * 2;
-            r.PvEmployer = Contribution(base, w.d.PvCeiling, w.d.PvRate) * 2;
+            r.RvEmployer = Contribution(base, run.single.RvCeiling,
+                                        run.single.RvRate +
+                                            flag(p.Knappschaft) * run.single.KnappschaftExtraRate) *
+                           2;
+            r.AvEmployer = Contribution(base, run.single.AvCeiling, run.single.AvRate) * 2;
+            r.KvEmployer = Contribution(base, run.single.KvCeiling, run.single.KvRate) * 2;
+            r.PvEmployer = Contribution(base, run.single.PvCeiling, run.single.PvRate) * 2;
             r.KvEmployee = r.RvEmployee = r.AvEmployee = r.PvEmployee = Money();
             break;
         case 4:
             r.KvEmployer = r.RvEmployer = r.AvEmployer = r.PvEmployer = Money();
             break;
         case 5:
-            r.RvEmployer = Contribution(base, w.d.RvCeiling, 10);
-            r.KvEmployer = Contribution(base, w.d.KvCeiling, 10);
+            r.RvEmployer = Contribution(base, run.single.RvCeiling, 10);
+            r.KvEmployer = Contribution(base, run.single.KvCeiling, 10);
             r.AvEmployer = r.PvEmployer = Money();
             break;
         default:
@@ -709,7 +741,7 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
         }
         const int variant = p.MarginalSvVariant;
         if ((variant == 0 || variant == 1 || variant == 5) && p.MarginalRvTopUp) {
-            r.RvEmployee = pensionTopUp(w, base);
+            r.RvEmployee = pensionTopUp(run, base);
         }
     }
 
@@ -722,19 +754,19 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
     r.SvEmployeeTotal = r.AvEmployee + r.RvEmployee + kvEmployee + pvEmployee;
     r.SvEmployerTotal = r.KvEmployer + r.RvEmployer + r.AvEmployer + r.PvEmployer;
     r.SvTotal = r.SvEmployeeTotal + r.SvEmployerTotal;
-    if (cur(p.KvVoluntaryContribution) == 0) {
-        r.SvTotal -= Money::fromDouble(cur(p.PvEmployerSubsidy)) +
-                     Money::fromDouble(cur(p.KvEmployerSubsidy));
+    if (fourDecimals(p.KvVoluntaryContribution) == 0) {
+        r.SvTotal -= Money::fromDouble(fourDecimals(p.PvEmployerSubsidy)) +
+                     Money::fromDouble(fourDecimals(p.KvEmployerSubsidy));
     }
 
-    r.Levy1 = Contribution(base, w.d.RvCeiling, 2 * p.Levy1Rate);
-    r.Levy2 = Contribution(base, w.d.RvCeiling, 2 * p.Levy2Rate);
-    const double bgLimit = w.yp.BgWageLimit / 12;
-    double bgBase = base + w.d.TaxFreeMonthly;
+    r.Levy1 = Contribution(base, run.single.RvCeiling, 2 * p.Levy1Rate);
+    r.Levy2 = Contribution(base, run.single.RvCeiling, 2 * p.Levy2Rate);
+    const double bgLimit = run.params.BgWageLimit / 12;
+    double bgBase = base + run.single.TaxFreeMonthly;
     if (bgBase > bgLimit) {
         bgBase = bgLimit;
     } else if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn) {
-        bgBase += w.d.DirectInsurance;
+        bgBase += run.single.DirectInsurance;
     }
     r.BgContribution = truncateCent(money(bgBase), rate(p.BgRate), 100);
     r.Levy1OneOff = oneOff.levy1;
@@ -742,36 +774,36 @@ void EmployerSide(Run& w, const OneOffEmployer& oneOff) {
     r.BgOneOff = oneOff.bg;
 
     if (!p.FlatTaxEmployeeBorne) {
-        const Money flatTax = money(w.ft);
+        const Money flatTax = money(run.flatTax);
         const Money flat =
-            flatTax + truncateCent(flatTax, rate(w.d.SoliRate), 100) +
-            (p.FlatChurchTaxApplies ? truncateCent(flatTax, rate(w.d.FlatChurchTaxRate), 100)
+            flatTax + truncateCent(flatTax, rate(run.single.SoliRate), 100) +
+            (p.FlatChurchTaxApplies ? truncateCent(flatTax, rate(run.single.FlatChurchTaxRate), 100)
                                     : Money());
-        if (!p.DirectInsuranceFromWage && w.oneOff > 0) {
+        if (!p.DirectInsuranceFromWage && run.oneOff > 0) {
             r.FlatTaxEmployerOneOff = flat;
         } else {
             r.FlatTaxEmployerMonthly = flat;
         }
     }
-    const double factor = 1 + w.d.FlatChurchTaxRate / 100.0 + w.d.SoliRate / 100.0;
-    if ((w.marginalEmployer && p.MarginalTaxOption == 2) || w.shortTerm) {
+    const double factor = 1 + run.single.FlatChurchTaxRate / 100.0 + run.single.SoliRate / 100.0;
+    if ((run.marginalEmployer && p.MarginalTaxOption == 2) || run.shortTerm) {
         r.FlatTaxEmployerMonthly =
-            Money::fromDouble((w.taxable - w.oneOff) * p.FlatTaxRate * factor / 100);
-        r.FlatTaxEmployerOneOff = Money::fromDouble(w.oneOff * p.FlatTaxRate * factor / 100);
+            Money::fromDouble((run.taxable - run.oneOff) * p.FlatTaxRate * factor / 100);
+        r.FlatTaxEmployerOneOff = Money::fromDouble(run.oneOff * p.FlatTaxRate * factor / 100);
     }
-    if (w.marginalEmployer && p.MarginalTaxOption == 0 && fromApril2003(w.year, p.Month)) {
+    if (run.marginalEmployer && p.MarginalTaxOption == 0 && fromApril2003(run.year, p.Month)) {
         r.FlatTaxEmployerMonthly += roundHalfUpCent(r.TaxableMonthly, Rate::whole(2), 100);
     }
 }
 
 // Stage 17: personnel cost and net ratio.
-void employerCost(Run& w) {
-    const IncomeProfile& p = w.p;
-    CalcResult& r = w.r;
-    if (w.marginalEmployer || w.shortTerm) {
-        const double z = r.TotalGross.toDouble() - w.d.TaxFreeMonthly;
-        const double t = w.taxable;
-        const bool miniJob = fromApril2003(w.year, p.Month);
+void employerCost(Run& run) {
+    const IncomeProfile& p = run.profile;
+    CalcResult& r = run.result;
+    if (run.marginalEmployer || run.shortTerm) {
+        const double z = r.TotalGross.toDouble() - run.single.TaxFreeMonthly;
+        const double t = run.taxable;
+        const bool miniJob = fromApril2003(run.year, p.Month);
         const bool twoPercent = p.MarginalTaxOption == 0;
         double cost = t;
         switch (p.MarginalSvVariant) {
@@ -785,9 +817,10 @@ void employerCost(Run& w) {
             cost = r.SvEmployerTotal.toDouble() + z;
             break;
         case 3:
-            cost =
-                t +
-                z * (static_cast<double>(w.d.PvRate) + w.d.RvRate + w.d.KvRate + w.d.AvRate) / 100;
+            cost = t + z *
+                           (static_cast<double>(run.single.PvRate) + run.single.RvRate +
+                            run.single.KvRate + run.single.AvRate) /
+                           100;
             break;
         case 5:
             cost = t + (miniJob ? (twoPercent ? 0.12 : 0.1) : 0.1) * z;
@@ -802,82 +835,89 @@ void employerCost(Run& w) {
                 levy(p.BgRate);
         if (p.MarginalTaxOption == 2) {
             cost += p.FlatTaxRate * t / 100 +
-                    p.FlatTaxRate * (static_cast<double>(w.d.SoliRate) + w.d.FlatChurchTaxRate) *
+                    p.FlatTaxRate *
+                        (static_cast<double>(run.single.SoliRate) + run.single.FlatChurchTaxRate) *
                         t / 10000;
         }
-        if (w.shortTerm) {
+        if (run.shortTerm) {
             cost = r.ChamberContribution.toDouble() + r.NetForGarnishment.toDouble() +
                    25 * t / 100 +
-                   25 * (static_cast<double>(w.d.SoliRate) + w.d.FlatChurchTaxRate) * t / 10000;
+                   25 * (static_cast<double>(run.single.SoliRate) + run.single.FlatChurchTaxRate) *
+                       t / 10000;
         }
-        cost += w.d.TaxFreeMonthly;
+        cost += run.single.TaxFreeMonthly;
         r.EmployerCost = Money::fromDouble(cost);
     } else {
         Money cost = r.TotalGross + r.FlatTaxEmployerMonthly + r.FlatTaxEmployerOneOff +
                      r.SvEmployerTotal + r.Levy1 + r.Levy2 + r.BgContribution + r.Levy1OneOff +
                      r.Levy2OneOff + r.BgOneOff + r.LazSvSaving -
-                     Money::fromDouble(cur(p.BenefitInKind));
-        if (w.oneOff == 0 && !p.DirectInsuranceFromWage) {
-            cost += Money::fromDouble(w.d.DirectInsurance);
+                     Money::fromDouble(fourDecimals(p.BenefitInKind));
+        if (run.oneOff == 0 && !p.DirectInsuranceFromWage) {
+            cost += Money::fromDouble(run.single.DirectInsurance);
         }
         r.EmployerCost = cost;
     }
 
-    const double denominator = w.gross + w.oneOff + w.vlAdded;
+    const double denominator = run.gross + run.oneOff + run.vlAdded;
     const double payout = r.Payout.toDouble();
     r.NetRatio = 100;
-    if (payout > 0 && w.taxable > 0 && denominator != 0) {
-        r.NetRatio = intFloor(0.5 + 100 *
-                                        (payout + cur(p.VwlTransfer) - cur(p.NetAdjustment1) -
-                                         cur(p.NetAdjustment2) +
-                                         flag(p.DirectInsuranceFromWage) * w.d.DirectInsurance) /
-                                        denominator);
+    if (payout > 0 && run.taxable > 0 && denominator != 0) {
+        r.NetRatio =
+            intFloor(0.5 + 100 *
+                               (payout + fourDecimals(p.VwlTransfer) -
+                                fourDecimals(p.NetAdjustment1) - fourDecimals(p.NetAdjustment2) +
+                                flag(p.DirectInsuranceFromWage) * run.single.DirectInsurance) /
+                               denominator);
     }
 }
 
 // Stages 14–15: adjustments shown, payout, net for garnishment, total gross.
-void payout(Run& w) {
-    const IncomeProfile& p = w.p;
-    CalcResult& r = w.r;
-    const double adjustments =
-        static_cast<double>(cur(p.NetAdjustment1)) + cur(p.NetAdjustment2) + cur(p.NetAdjustment3);
-    const double shown = w.a.directInsuranceLimit > w.directTaxed
-                             ? adjustments - flag(p.DirectInsuranceFromWage) * w.d.DirectInsurance
-                             : adjustments - w.d.DirectInsurance;
+void payout(Run& run) {
+    const IncomeProfile& p = run.profile;
+    CalcResult& r = run.result;
+    const double adjustments = static_cast<double>(fourDecimals(p.NetAdjustment1)) +
+                               fourDecimals(p.NetAdjustment2) + fourDecimals(p.NetAdjustment3);
+    const double shown =
+        run.allowances.directInsuranceLimit > run.directTaxed
+            ? adjustments - flag(p.DirectInsuranceFromWage) * run.single.DirectInsurance
+            : adjustments - run.single.DirectInsurance;
     r.OtherAdjustmentsShown =
-        Money::fromDouble(shown - cur(p.BenefitInKind)) - r.ChamberContribution;
+        Money::fromDouble(shown - fourDecimals(p.BenefitInKind)) - r.ChamberContribution;
 
-    const double rest = w.oneOff > 0 ? w.oneOff - w.d.DirectInsurance
-                                     : -flag(p.DirectInsuranceFromWage) * w.d.DirectInsurance;
+    const double rest = run.oneOff > 0
+                            ? run.oneOff - run.single.DirectInsurance
+                            : -flag(p.DirectInsuranceFromWage) * run.single.DirectInsurance;
     const Money deductions = r.ChamberContribution + r.FlatTaxShown + r.WageTaxMonthly +
                              r.KvEmployee + r.RvEmployee + r.AvEmployee + r.PvEmployee +
                              r.ChurchTaxMonthly + r.SoliMonthly;
-    r.Payout = Money::fromDouble(w.gross + w.vlAdded + adjustments - cur(p.VwlTransfer) + rest) -
+    r.Payout = Money::fromDouble(run.gross + run.vlAdded + adjustments -
+                                 fourDecimals(p.VwlTransfer) + rest) -
                deductions;
-    r.NetForGarnishment = Money::fromDouble(cur(p.VwlTransfer) - adjustments) + r.Payout;
-    r.TotalGross = Money::fromDouble(w.gross + w.oneOff + cur(p.BenefitInKind) + w.vlAdded);
+    r.NetForGarnishment = Money::fromDouble(fourDecimals(p.VwlTransfer) - adjustments) + r.Payout;
+    r.TotalGross =
+        Money::fromDouble(run.gross + run.oneOff + fourDecimals(p.BenefitInKind) + run.vlAdded);
 }
 
 } // namespace
 
 CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params) {
     CalcResult result{};
-    Run w(profile, params, result);
-    prepareInputs(w);
-    chamberContribution(w);
-    taxableWage(w);
-    annualTaxes(w);
-    oneOffTax(w);
-    constantRateAndGauge(w);
-    surcharges(w);
-    monthlyWageTax(w);
-    employerRates(w);
-    employeeContributions(w);
-    lazSaving(w);
-    const OneOffEmployer oneOff = oneOffContributions(w);
-    payout(w);
-    EmployerSide(w, oneOff);
-    employerCost(w);
+    Run run(profile, params, result);
+    prepareInputs(run);
+    chamberContribution(run);
+    taxableWage(run);
+    annualTaxes(run);
+    oneOffTax(run);
+    constantRateAndGauge(run);
+    surcharges(run);
+    monthlyWageTax(run);
+    employerRates(run);
+    employeeContributions(run);
+    lazSaving(run);
+    const OneOffEmployer oneOff = oneOffContributions(run);
+    payout(run);
+    EmployerSide(run, oneOff);
+    employerCost(run);
     return result;
 }
 

@@ -13,8 +13,7 @@
 
 namespace common {
 
-// DM per EUR, held as the 32-bit float the conversions use.
-inline constexpr float EurFactor = 1.95583f;
+using engine::EurFactor;
 
 // The explanation line over the pressed Euro button.
 inline constexpr std::string_view kEuroDisplayExplanation =

@@ -11,7 +11,7 @@ namespace {
 using engine::Money;
 
 Money money(float value) {
-    return Money::fromDouble(engine::cur(value));
+    return Money::fromDouble(engine::fourDecimals(value));
 }
 
 // A number as the input boxes propose it: up to four decimals, trailing zeros dropped.
@@ -108,12 +108,12 @@ InputRequest constantRateRequest(const engine::Case& currentCase,
                      "Berechnungsjahres)";
     request.title = "Konstanter Steuersatz";
     request.defaultText =
-        plainNumber(100.0 * engine::cur(currentCase.profile().ConstantRate), format);
+        plainNumber(100.0 * engine::fourDecimals(currentCase.profile().ConstantRate), format);
     return request;
 }
 
 std::string constantRateText(float constantRate, const common::NumberFormat& format) {
-    return plainNumber(100.0 * engine::cur(constantRate), format) + " %";
+    return plainNumber(100.0 * engine::fourDecimals(constantRate), format) + " %";
 }
 
 } // namespace app

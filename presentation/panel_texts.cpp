@@ -22,7 +22,7 @@ Money money(double value) {
 }
 
 Money money(float value) {
-    return Money::fromDouble(engine::cur(value));
+    return Money::fromDouble(engine::fourDecimals(value));
 }
 
 // A percentage with two decimals and the sign directly after it ("13,31%").

@@ -46,7 +46,7 @@ std::string boxText(float value, const common::NumberFormat& format) {
 }
 
 std::string chamberRateText(float rate, const common::NumberFormat& format) {
-    const std::int64_t cents = engine::roundTwoDecimals(engine::cur(rate)).cents();
+    const std::int64_t cents = engine::roundTwoDecimals(engine::fourDecimals(rate)).cents();
     const std::int64_t magnitude = cents < 0 ? -cents : cents;
     std::string text = cents < 0 ? "-" : "";
     text += std::to_string(magnitude / 100) + format.decimal;

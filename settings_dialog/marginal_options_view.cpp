@@ -44,7 +44,8 @@ MarginalOptionsTexts marginalOptionsTexts(const engine::Case& c, bool eur,
     MarginalOptionsTexts t;
     t.windowCaption =
         std::to_string(p.Year.year()) + ": Optionen unterhalb " +
-        common::AmountText(engine::Money::fromDouble(engine::cur(p.MarginalLimit)), suffix, format);
+        common::AmountText(engine::Money::fromDouble(engine::fourDecimals(p.MarginalLimit)), suffix,
+                           format);
     t.slidingZoneCaption = "Mini-Job Gleitzone anwenden von 400 bis " +
                            common::AmountText(engine::Money::whole(800), suffix, format);
     t.variantCaptions = kVariantsBefore;
@@ -100,7 +101,7 @@ bool topUpOffered(int svVariant) {
 
 std::string topUpCaption(float rvRate, int svVariant, const common::NumberFormat& format) {
     const double employerShare = svVariant == 5 ? 5 : 12;
-    const double r = engine::roundTwoDecimalsValue(engine::cur(rvRate) - employerShare);
+    const double r = engine::roundTwoDecimalsValue(engine::fourDecimals(rvRate) - employerShare);
     return "zusätzlich " + boxText(r, format) + "% RV durch AN";
 }
 

@@ -43,7 +43,7 @@ std::array<std::string, 4> deferredCompensationStatusTips(const engine::Case& c,
     const engine::IncomeProfile& p = c.profile();
     // 4 % of the West pension ceiling, the tax-free and SV-free room of the year.
     const float ceiling = c.params().tables.rvCeilingFor(p.Knappschaft, 0, p.Year);
-    const double x = std::floor(0.04 * engine::cur(ceiling));
+    const double x = std::floor(0.04 * engine::fourDecimals(ceiling));
     const std::string limit = common::AmountText(engine::Money::fromDouble(x),
                                                  common::CurrencySuffix(p.Year, eur), format);
     return {"komplett steuerfrei, SV-frei bis " + limit, "komplett steuerfrei, komplett SV-frei",

@@ -22,7 +22,7 @@ struct SettingsContext {
     common::NumberFormat format = common::NumberFormat::german();
     bool eurInsteadOfSymbol = false;
     bool tooltipsOn = true;
-    float eurFactor = 1.95583f; // EurFactor, DM per EUR
+    float eurFactor = engine::EurFactor; // DM per EUR
     QIcon programIcon;
     std::function<void()> showInfo; // the program icon opens the info window
 };

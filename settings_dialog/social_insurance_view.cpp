@@ -52,20 +52,21 @@ SocialInsuranceView socialInsuranceView(const engine::Case& c, bool eur,
     v.yearText = std::to_string(year);
 
     const auto ceiling = [&](double value) {
-        return common::standardText(Money::fromDouble(engine::cur(static_cast<float>(value))),
-                                    format);
+        return common::standardText(
+            Money::fromDouble(engine::fourDecimals(static_cast<float>(value))), format);
     };
     v.ceilings[at(SvRow::Kv)] = ceiling(p.KvCeiling);
     v.ceilings[at(SvRow::Pv)] = ceiling(yp.PvCeiling);
     v.ceilings[at(SvRow::Rv)] = ceiling(p.RvCeiling);
     v.ceilings[at(SvRow::Av)] = ceiling(yp.AvCeiling);
 
-    double rv = engine::cur(p.RvRate);
+    double rv = engine::fourDecimals(p.RvRate);
     if (p.Knappschaft) {
-        rv += engine::cur(yp.KnappschaftExtraRate);
+        rv += engine::fourDecimals(yp.KnappschaftExtraRate);
     }
-    const std::array<double, kSvRowCount> rates = {engine::cur(p.KvRate), engine::cur(p.PvRate), rv,
-                                                   engine::cur(p.AvRate)};
+    const std::array<double, kSvRowCount> rates = {engine::fourDecimals(p.KvRate),
+                                                   engine::fourDecimals(p.PvRate), rv,
+                                                   engine::fourDecimals(p.AvRate)};
     for (std::size_t i = 0; i < rates.size(); ++i) {
         v.rates[i] = rateText(rates[i], format);
         v.rateStatusTips[i] = rates[i] != 0 ? "Doppelklick setzt Beitragssatz auf Null!"
@@ -103,7 +104,7 @@ SocialInsuranceView socialInsuranceView(const engine::Case& c, bool eur,
         miniJob ? "Optionen: Mini-Job && Gleitzone" : "Geringfügigkeitsoptionen";
     v.optionsButtonStatusTip =
         "Verhalten des Programms bei Bruttowerten unter " +
-        amount(miniJob ? 800.0 : engine::cur(p.MarginalLimit), c, eur, format);
+        amount(miniJob ? 800.0 : engine::fourDecimals(p.MarginalLimit), c, eur, format);
 
     if (p.EastStates) {
         v.states.assign(std::begin(engine::kEastStates), std::end(engine::kEastStates));
