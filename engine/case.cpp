@@ -191,7 +191,7 @@ void Case::yearRoutine() {
     YearParameters& yp = m_params;
     const YearTables& t = yp.tables;
     const CalcYear y = p.Year;
-    const bool shortTerm = p.FlatTaxRate == 25;
+    const bool shortTerm = p.employment() == Employment::ShortTerm;
 
     yp.PersonalAllowance = t.personalAllowance[at(y)];
     yp.ChildAllowanceUnit = t.childAllowanceUnit[at(y)];
@@ -207,7 +207,7 @@ void Case::yearRoutine() {
     yp.BgWageLimit = y.year() <= 2001 ? 144000.0 : yp.bgWageLimitSetting;
 
     // Short-term employment keeps its 25 % across the change of year.
-    p.FlatTaxRate = shortTerm ? 25 : t.flatTaxRate[at(y)];
+    p.FlatTaxRate = shortTerm ? kShortTermFlatTaxRate : t.flatTaxRate[at(y)];
     if (shortTerm) {
         p.RvRate = p.AvRate = p.PvRate = 0;
     } else {
@@ -234,7 +234,8 @@ void Case::yearRoutine() {
 }
 
 bool Case::knappschaftExtraOff() const {
-    return m_knappschaftExtraOff || !m_profile.SvLiable || m_profile.FlatTaxRate == 25;
+    return m_knappschaftExtraOff || !m_profile.SvLiable ||
+           m_profile.employment() == Employment::ShortTerm;
 }
 
 void Case::applyKnappschaftExtra() {
@@ -285,7 +286,7 @@ void Case::applyMonthValues() {
     const CalcYear y = p.Year;
     m_params.FlatTaxReducesTaxable = y.year() < 1999 || (y.year() == 1999 && p.Month <= 3);
     p.SoliRate = t.soliRateFor(y, p.Month);
-    const bool insured = p.SvLiable && p.FlatTaxRate != 25;
+    const bool insured = p.SvLiable && p.employment() == Employment::Regular;
     if (y.year() == 1996 && insured && !isSwitchedOff(Branch::Pv)) {
         p.PvRate = t.pvRateFor(y, p.Month);
     }
@@ -536,7 +537,7 @@ void Case::setAge64(bool on) {
     } else {
         std::fill(std::begin(m_off), std::end(m_off), false);
         m_knappschaftExtraOff = false;
-        if (p.SvLiable && p.FlatTaxRate != 25) {
+        if (p.SvLiable && p.employment() == Employment::Regular) {
             p.RvRate = rvTableRate();
             p.AvRate = m_params.tables.avRate[at(p.Year)];
         }
@@ -553,7 +554,7 @@ void Case::setShortTermEmployment(bool on) {
             m_parkedKvRate = p.KvRate;
         }
         p.SvLiable = false;
-        p.FlatTaxRate = 25;
+        p.FlatTaxRate = kShortTermFlatTaxRate;
         std::fill(std::begin(m_off), std::end(m_off), true);
         p.KvRate = p.PvRate = p.RvRate = p.AvRate = 0;
     } else {

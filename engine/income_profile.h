@@ -18,6 +18,11 @@ enum class Deduction2Type : int {
     Pensionsfonds = 4
 };
 
+// Short-term employment ("kurzfristige Beschäftigung") has no field of its own: the profile keeps
+// it as the flat tax rate of 25 %.
+enum class Employment { Regular, ShortTerm };
+inline constexpr int kShortTermFlatTaxRate = 25;
+
 struct IncomeProfile {
     Money GrossMonthly;                                 //  1
     float ChildAllowances = 0;                          //  2  0, 0.5, 1, …
@@ -121,6 +126,10 @@ struct IncomeProfile {
     float ChamberFrom = 0;
     float ChamberMax = 0;
     bool AutoChildBenefit = false;
+
+    Employment employment() const {
+        return FlatTaxRate == kShortTermFlatTaxRate ? Employment::ShortTerm : Employment::Regular;
+    }
 };
 
 } // namespace engine

@@ -115,7 +115,7 @@ void prepareInputs(Run& run) {
     run.gross = p.GrossMonthly.toDouble();
     run.oneOff = fourDecimals(p.OneOffPayment);
     run.vlAdded = flag(p.VlAddedToGross) * fourDecimals(p.VlEmployerShare);
-    run.shortTerm = p.FlatTaxRate == 25;
+    run.shortTerm = p.employment() == Employment::ShortTerm;
     run.result.TaxableBeforeAllowances = Money::fromDouble(
         run.gross + fourDecimals(p.BenefitInKind) - run.single.TaxFreeMonthly + run.vlAdded);
     run.taxableBeforeAllowances = run.result.TaxableBeforeAllowances.toDouble();
@@ -841,8 +841,9 @@ void employerCost(Run& run) {
         }
         if (run.shortTerm) {
             cost = r.ChamberContribution.toDouble() + r.NetForGarnishment.toDouble() +
-                   25 * t / 100 +
-                   25 * (static_cast<double>(run.single.SoliRate) + run.single.FlatChurchTaxRate) *
+                   kShortTermFlatTaxRate * t / 100 +
+                   kShortTermFlatTaxRate *
+                       (static_cast<double>(run.single.SoliRate) + run.single.FlatChurchTaxRate) *
                        t / 10000;
         }
         cost += run.single.TaxFreeMonthly;

@@ -75,7 +75,7 @@ engine::Notice applyReadProfile(engine::Case& c, const IncomeProfile& read, bool
 
     // The settings dialog, loaded to take the profile over, ticks short-term employment for a
     // flat rate of 25 %, which switches every branch off until it is unticked.
-    if (read.FlatTaxRate == 25) {
+    if (read.employment() == engine::Employment::ShortTerm) {
         c.setShortTermEmployment(true);
     }
     p.KvAlwaysVoluntary = read.KvAlwaysVoluntary;
