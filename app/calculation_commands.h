@@ -3,15 +3,12 @@
 // calculator work now; the reverse calculations, tables, couples, comparisons and side
 // calculators come with their windows.
 
-#include "app/menu_spec.h"
-
 namespace app {
 
 class MainWindow;
 
 class CalculationCommands {
 public:
-    static MenuSpec menu();
     static void connect(MainWindow& window);
 };
 

@@ -1,7 +1,7 @@
 #include "app/clock_panels.h"
 
 #include "app/clock_hands.h"
-#include "app/shared/tooltip_panels.h"
+#include "app_shared/tooltip_panels.h"
 
 #include <QEvent>
 #include <QPainter>

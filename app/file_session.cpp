@@ -1,8 +1,8 @@
 #include "app/file_session.h"
 
-#include "app/panel_messages.h"
-#include "app/shared/qt_text.h"
+#include "app_shared/qt_text.h"
 #include "common/program_home.h"
+#include "presentation/panel_messages.h"
 #include "profiles/apply_read_profile.h"
 #include "profiles/ein_file.h"
 #include "profiles/profile_messages.h"
@@ -123,7 +123,7 @@ void FileSession::readAndApply(const profiles::ProfileLocation& location) {
         remember(location.path);
         if (profiles::applyReadProfile(opened, read.profile, m_prompts.warningsOff()) ==
             engine::Notice::Preview2005) {
-            m_prompts.message(preview2005Message());
+            m_prompts.message(presentation::preview2005Message());
         }
     }
     // A refused file leaves the new case, still bound to the chosen file.

@@ -3,9 +3,9 @@
 // the recent files and opening by name at start — with the save question, the messages around
 // reading and the in-memory storage folders the file dialogs start in.
 
-#include "app/app_settings.h"
-#include "app/shared/case_model.h"
-#include "app/shared/prompts.h"
+#include "app_shared/app_settings.h"
+#include "app_shared/case_model.h"
+#include "app_shared/prompts.h"
 #include "common/ini_file.h"
 #include "profiles/profile_location.h"
 #include "profiles/recent_files.h"

@@ -2,15 +2,12 @@
 // HelpCommands: the menu "&Hilfe" — help pages, LIESMICH.TXT, the info window, the manual
 // notice and the two web addresses.
 
-#include "app/menu_spec.h"
-
 namespace app {
 
 class MainWindow;
 
 class HelpCommands {
 public:
-    static MenuSpec menu();
     static void connect(MainWindow& window);
 };
 

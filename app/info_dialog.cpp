@@ -1,9 +1,9 @@
 #include "app/info_dialog.h"
 
 #include "app/memory_status.h"
-#include "app/product_info.h"
-#include "app/program_icon.h"
-#include "app/shared/qt_text.h"
+#include "app_shared/program_icon.h"
+#include "app_shared/qt_text.h"
+#include "presentation/product_info.h"
 #include "ui_info_dialog.h"
 
 #include <QDate>
@@ -17,8 +17,8 @@ InfoDialog::InfoDialog(QWidget* parent)
     m_ui->setupUi(this);
     m_ui->icon->setPixmap(programIcon().pixmap(32, 32));
     m_ui->icon->installEventFilter(this);
-    m_ui->version->setText(QStringLiteral("Version ") + qtText(kVersion));
-    m_ui->title->setText(qtText(kProductTitle) + QString::number(2004));
+    m_ui->version->setText(QStringLiteral("Version ") + qtText(presentation::kVersion));
+    m_ui->title->setText(qtText(presentation::kProductTitle) + QString::number(2004));
     for (const char* tab :
          {"Autor", "Freier Speicher", "Version", "Dateien", "Haftung", "Abweichungen"}) {
         m_ui->tabs->addTab(QString::fromUtf8(tab));
@@ -39,11 +39,12 @@ QString InfoDialog::tabText(int index) {
     case 0:
         return QStringLiteral(
                    "Gehaltora - Brutto-Netto-Rechner\n\nKontakt und Aktualisierungen:\n") +
-               qtText(kHomepage);
+               qtText(presentation::kHomepage);
     case 1:
         return qtLines(memoryStatusLines()).join(QLatin1Char('\n'));
     case 2:
-        return QStringLiteral("Version ") + qtText(kVersion) + qtText(kVersionDate);
+        return QStringLiteral("Version ") + qtText(presentation::kVersion) +
+               qtText(presentation::kVersionDate);
     case 3:
         return QStringLiteral("gehaltor        vom   30.1.2004  11:03:00\n"
                               "GEHALTOR.INI    Starteinstellungen\n"

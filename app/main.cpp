@@ -1,12 +1,12 @@
 // gehaltor: the calculator. StartUp decides whether and how it starts; then the main window shows
 // the case, with the profile named on the command line, and runs until it closes.
 
-#include "app/file_commands.h"
+#include "app/file_session.h"
 #include "app/main_window.h"
-#include "app/shared/case_model.h"
-#include "app/shared/locale_number_format.h"
-#include "app/shared/prompts_dialog.h"
 #include "app/start_up.h"
+#include "app_shared/case_model.h"
+#include "app_shared/locale_number_format.h"
+#include "app_shared/prompts_dialog.h"
 #include "common/program_home.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     app::CaseModel model(start.startValues(), start.month());
     app::MainWindow window(model, prompts, start.settings());
     prompts.setParent(&window);
-    start.openStartupProfile(app::FileCommands::session(window));
+    start.openStartupProfile(window.fileSession());
     window.show();
     return QApplication::exec();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// MainClickPanels: the mouse on the main window's panels — the left and right clicks of the
-// result panels, the right click on the table options, the double clicks on the tax-class frame
-// and the explanation line — and the input boxes those clicks open.
+// MainClickPanels: the mouse on the main window's panels. A click on a result panel runs the
+// command the command table maps to it; the right click on the table options and the double
+// clicks on the tax-class frame and the explanation line act here. It also provides the panel
+// commands that only the main window can answer (the overviews, the constant rate typed in,
+// the payout to the clipboard).
 
 #include <QObject>
 #include <QString>
@@ -10,6 +12,7 @@ class QLabel;
 
 namespace app {
 
+class CommandBoard;
 class MainWindow;
 struct MainPanels;
 
@@ -18,16 +21,13 @@ class MainClickPanels : public QObject {
 public:
     MainClickPanels(MainWindow& window, MainPanels& panels, QLabel* explanationLine);
 
-    void enterTaxCardAllowance();
-    void enterConstantRate();
+    void registerCommands(CommandBoard& board);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void panelClicked(QLabel* panel, Qt::MouseButton button);
-    // The settings command whose tab takes the value of panel; empty for other panels.
-    QString settingsCommandOf(QLabel* panel) const;
+    void enterConstantRate();
 
     MainWindow& m_window;
     MainPanels& m_panels;

@@ -1,7 +1,9 @@
 #include "app/main_display_panels.h"
 
-#include "app/shared/qt_text.h"
-#include "app/shared/tooltip_panels.h"
+#include "presentation/main_labels.h"
+
+#include "app_shared/qt_text.h"
+#include "app_shared/tooltip_panels.h"
 
 #include <QSignalBlocker>
 
@@ -42,15 +44,15 @@ void setBar(QScrollBar* bar, int value) {
 
 } // namespace
 
-void MainDisplayPanels::showResult(const MainPanelTexts& t, bool employerView) {
+void MainDisplayPanels::showResult(const presentation::MainPanelTexts& t, bool employerView) {
     MainPanels& p = m_panels;
     setAmountTexts(t.amounts);
     for (int i = 0; i < 8; ++i) {
-        p.amount(
-             static_cast<common::AmountPanel>(static_cast<int>(common::AmountPanel::Einmal0) + i))
+        p.amount(static_cast<presentation::AmountPanel>(
+                     static_cast<int>(presentation::AmountPanel::Einmal0) + i))
             ->setVisible(t.oneOffShown);
     }
-    p.amount(common::AmountPanel::VL)->setVisible(t.vlShown);
+    p.amount(presentation::AmountPanel::VL)->setVisible(t.vlShown);
     p.childAllowances->setText(qtText(t.childAllowances));
     p.vorsorgepauschale->setText(qtText(t.vorsorgepauschale));
     p.specialExpenses->setText(qtText(t.specialExpenses));
@@ -80,10 +82,10 @@ void MainDisplayPanels::showResult(const MainPanelTexts& t, bool employerView) {
 
 void MainDisplayPanels::showViewButton(bool employerView) {
     MainPanels& p = m_panels;
-    p.amount(common::AmountPanel::NettoE)->setVisible(!employerView);
-    p.amount(common::AmountPanel::NettoP)->setVisible(employerView);
-    p.payoutLabel->setText(employerView ? QStringLiteral("Personalkosten:")
-                                        : QStringLiteral("Auszahlung:"));
+    p.amount(presentation::AmountPanel::NettoE)->setVisible(!employerView);
+    p.amount(presentation::AmountPanel::NettoP)->setVisible(employerView);
+    p.payoutLabel->setText(
+        qtText(employerView ? presentation::kLabelPersonnelCost : presentation::kLabelPayout));
     p.payoutLabel->setStatusTip(
         employerView
             ? QStringLiteral("incl. Umlagen, Berufsgenossenschaft, Sachbezug (geldwerter Vorteil)")
@@ -91,11 +93,12 @@ void MainDisplayPanels::showViewButton(bool employerView) {
     const QString caption =
         employerView ? QStringLiteral("Arbeitnehmer") : QStringLiteral("Arbeitgeber");
     p.viewButton->setText(QLatin1Char('&') + caption);
-    p.viewButton->setStatusTip(qtText(viewButtonStatus(stdText(caption))));
-    setTag(p.viewButton, qtText(viewButtonTag(stdText(caption))));
+    p.viewButton->setStatusTip(qtText(presentation::viewButtonStatus(stdText(caption))));
+    setTag(p.viewButton, qtText(presentation::viewButtonTag(stdText(caption))));
 }
 
-void MainDisplayPanels::showYear(const engine::IncomeProfile& profile, const YearCaptions& c) {
+void MainDisplayPanels::showYear(const engine::IncomeProfile& profile,
+                                 const presentation::YearCaptions& c) {
     MainPanels& p = m_panels;
     const int selected = profile.Year.year() - 1992;
     for (QAbstractButton* option : p.years->buttons()) {
@@ -113,17 +116,18 @@ void MainDisplayPanels::showYear(const engine::IncomeProfile& profile, const Yea
                                                       : qtText(c.workAreaStatus));
     p.taxClasses->button(2)->setStatusTip(qtText(c.taxClass2Status));
     p.cardAllowance->setStatusTip(qtText(c.cardAllowanceStatus));
-    p.amount(common::AmountPanel::BruttoEinkommen)->setStatusTip(qtText(c.grossStatus));
-    p.amount(common::AmountPanel::SoliBei)->setStatusTip(qtText(c.soliChurchStatus));
-    p.amount(common::AmountPanel::KirchSteuer)->setStatusTip(qtText(c.soliChurchStatus));
+    p.amount(presentation::AmountPanel::BruttoEinkommen)->setStatusTip(qtText(c.grossStatus));
+    p.amount(presentation::AmountPanel::SoliBei)->setStatusTip(qtText(c.soliChurchStatus));
+    p.amount(presentation::AmountPanel::KirchSteuer)->setStatusTip(qtText(c.soliChurchStatus));
     p.marginalRateLabel->setStatusTip(qtText(c.marginalRateStatus));
     p.marginalRate->setStatusTip(qtText(c.marginalRateStatus));
-    setTag(p.amount(common::AmountPanel::BruttoEinkommen), qtText(c.grossTag));
-    setTag(p.amount(common::AmountPanel::SoliBei), qtText(c.soliTag));
-    setTag(p.amount(common::AmountPanel::KirchSteuer), qtText(c.churchTag));
-    setTag(p.amount(common::AmountPanel::PauschAnz),
-           qtText(flatTaxTag(profile.FlatTaxRate, profile.SoliRate)));
-    p.amount(common::AmountPanel::VL)->setStatusTip(qtText(vlStatus(profile.VlAddedToGross)));
+    setTag(p.amount(presentation::AmountPanel::BruttoEinkommen), qtText(c.grossTag));
+    setTag(p.amount(presentation::AmountPanel::SoliBei), qtText(c.soliTag));
+    setTag(p.amount(presentation::AmountPanel::KirchSteuer), qtText(c.churchTag));
+    setTag(p.amount(presentation::AmountPanel::PauschAnz),
+           qtText(presentation::flatTaxTag(profile.FlatTaxRate, profile.SoliRate)));
+    p.amount(presentation::AmountPanel::VL)
+        ->setStatusTip(qtText(presentation::vlStatus(profile.VlAddedToGross)));
 
     // The relief box in 1993–1995, the child-benefit box from 1996 with child allowances or
     // in class V, never in class VI.
@@ -197,15 +201,15 @@ void MainDisplayPanels::showConstantRateMode(const engine::IncomeProfile& profil
                             "rechts für SV-Werte NULL"));
 }
 
-common::AmountPanelTexts MainDisplayPanels::amountTexts() const {
-    common::AmountPanelTexts texts;
+presentation::AmountPanelTexts MainDisplayPanels::amountTexts() const {
+    presentation::AmountPanelTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         texts[i] = stdText(m_panels.amounts[i]->text());
     }
     return texts;
 }
 
-void MainDisplayPanels::setAmountTexts(const common::AmountPanelTexts& texts) {
+void MainDisplayPanels::setAmountTexts(const presentation::AmountPanelTexts& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         m_panels.amounts[i]->setText(qtText(texts[i]));
     }

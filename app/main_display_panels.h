@@ -4,9 +4,9 @@
 // Euro display. Setting a control from the case never counts as the user's input.
 
 #include "app/main_panels.h"
-#include "app/panel_texts.h"
-#include "app/year_captions.h"
 #include "engine/case.h"
+#include "presentation/panel_texts.h"
+#include "presentation/year_captions.h"
 
 namespace app {
 
@@ -14,14 +14,14 @@ class MainDisplayPanels {
 public:
     explicit MainDisplayPanels(MainPanels& panels) : m_panels(panels) {}
 
-    void showResult(const MainPanelTexts& texts, bool employerView);
-    void showYear(const engine::IncomeProfile& profile, const YearCaptions& captions);
+    void showResult(const presentation::MainPanelTexts& texts, bool employerView);
+    void showYear(const engine::IncomeProfile& profile, const presentation::YearCaptions& captions);
     void showInputs(const engine::Case& currentCase, const QString& healthRate);
     void showConstantRateMode(const engine::IncomeProfile& profile, const QString& rateText);
     void showViewButton(bool employerView);
 
-    common::AmountPanelTexts amountTexts() const;
-    void setAmountTexts(const common::AmountPanelTexts& texts);
+    presentation::AmountPanelTexts amountTexts() const;
+    void setAmountTexts(const presentation::AmountPanelTexts& texts);
     // The Euro display: frames, bars, slider, year options and check boxes take no input.
     void setFrozen(bool frozen);
 

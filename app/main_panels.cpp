@@ -1,10 +1,11 @@
 #include "app/main_panels.h"
 
 #include "app/clock_panels.h"
-#include "app/product_info.h"
-#include "app/shared/qt_text.h"
-#include "app/shared/tooltip_panels.h"
-#include "app/year_captions.h"
+#include "app_shared/qt_text.h"
+#include "app_shared/tooltip_panels.h"
+#include "presentation/main_labels.h"
+#include "presentation/product_info.h"
+#include "presentation/year_captions.h"
 
 #include <QDate>
 #include <QLocale>
@@ -94,39 +95,38 @@ QRadioButton* makeOption(QWidget* parent, QButtonGroup* group, const QString& na
 
 } // namespace
 
-MainPanels::MainPanels(QWidget* area) : workArea(area) {
-    using common::AmountPanel;
+MainPanels::MainPanels(QWidget* area, const QDate& today) : workArea(area) {
+    using presentation::AmountPanel;
     QWidget* w = area;
 
     // Left column: the allowances of the class and the gauges.
     childAllowanceLabel = makeLabel(w, QStringLiteral("lblKinderfreibetraege"), {}, leftLabel(0));
     childAllowances = makePanel(w, QStringLiteral("Kinderfreibeträge"), leftPanel(0));
-    makeLabel(w, QStringLiteral("lblVorsorgepauschale"), QStringLiteral("Vorsorgepauschale:"),
-              leftLabel(1));
+    makeLabel(w, QStringLiteral("lblVorsorgepauschale"),
+              qtText(presentation::kLabelVorsorgepauschale), leftLabel(1));
     vorsorgepauschale = makePanel(w, QStringLiteral("Vorsorgepauschale"), leftPanel(1));
     setTag(vorsorgepauschale,
            QStringLiteral("DBTTip:Wird gemäß EStG aus zu versteuerndem Brutto berechnet."));
-    makeLabel(w, QStringLiteral("lblSonderausgaben"), QStringLiteral("Sonderausgaben-Pauschbetrag"),
+    makeLabel(w, QStringLiteral("lblSonderausgaben"), qtText(presentation::kLabelSpecialExpenses),
               leftLabel(2));
     specialExpenses = makePanel(w, QStringLiteral("Sonderausgaben"), leftPanel(2));
-    makeLabel(w, QStringLiteral("lblWerbungskosten"),
-              QStringLiteral("\"Werbungskosten\"-Pauschbetrag"), leftLabel(3));
+    makeLabel(w, QStringLiteral("lblWerbungskosten"), qtText(presentation::kLabelEmployeeAllowance),
+              leftLabel(3));
     employeeAllowance = makePanel(w, QStringLiteral("Werbungskosten"), leftPanel(3));
     householdLabel = makeLabel(w, QStringLiteral("lblHaushaltsfreibetrag"), {}, leftLabel(4));
     householdAllowance = makePanel(w, QStringLiteral("Haushaltsfreibetrag"), leftPanel(4));
     setTag(householdAllowance, QStringLiteral("DBTTip:Nur in Steuerklasse 2."));
-    pensionReliefLabel =
-        makeLabel(w, QStringLiteral("lblAlterWert"),
-                  QStringLiteral("Versorgungs-, Altersentlastungs-FB"), leftLabel(5));
+    pensionReliefLabel = makeLabel(w, QStringLiteral("lblAlterWert"),
+                                   qtText(presentation::kLabelPensionRelief), leftLabel(5));
     pensionRelief = makePanel(w, QStringLiteral("AlterWert"), leftPanel(5),
                               QStringLiteral("Klicken für Eingabe!"));
     setTag(pensionRelief, QStringLiteral("DBTTip:Bei Versorgungsbezügen und/oder bei "
                                          "Altersrentnern: Mausklick für Eingabe"));
-    makeLabel(w, QStringLiteral("lblGrundfreibetrag"), QStringLiteral("Grundfreibetrag"),
-              leftLabel(6), QStringLiteral(" "));
+    makeLabel(w, QStringLiteral("lblGrundfreibetrag"),
+              qtText(presentation::kLabelPersonalAllowance), leftLabel(6), QStringLiteral(" "));
     personalAllowance = makePanel(w, QStringLiteral("Grundfreibetrag"), leftPanel(6));
-    makeLabel(w, QStringLiteral("lblSonstFreiBetrag"),
-              QStringLiteral("weiterer eingetragener Freibetrag"), leftLabel(7),
+    makeLabel(w, QStringLiteral("lblSonstFreiBetrag"), qtText(presentation::kLabelCardAllowance),
+              leftLabel(7),
               QStringLiteral("z. B. Freibeträge für Behinderte, Hinterbliebene, umgerechnetes "
                              "Baukindergeld..."));
     cardAllowance = makePanel(w, QStringLiteral("SonstFreiBetrag"), leftPanel(7));
@@ -135,18 +135,18 @@ MainPanels::MainPanels(QWidget* area) : workArea(area) {
         cardAllowance,
         QStringLiteral("DBTTip:Monatsfreibetrag eingeben, um Monatsnetto korrekt zu berechnen!"));
     QLabel* sumLabel = makeLabel(w, QStringLiteral("lblSummeFreibetraege"),
-                                 QStringLiteral("Summe der Freibeträge"), leftLabel(8));
+                                 qtText(presentation::kLabelAllowanceSum), leftLabel(8));
     sumLabel->setStyleSheet(QStringLiteral("color: blue;"));
     allowanceSum = makePanel(w, QStringLiteral("SummeFreibeträge"), leftPanel(8));
     const QString ratioStatus = QStringLiteral("Durchschnittssteuersatz (Lohnsteuer/Einkommen)");
-    makeLabel(w, QStringLiteral("lblProzent"), QStringLiteral("Lohnsteuer relativ:"),
+    makeLabel(w, QStringLiteral("lblProzent"), qtText(presentation::kLabelTaxRatio),
               leftLabel(9).translated(0, 4), ratioStatus);
     taxRatio = makePanel(w, QStringLiteral("Prozent"), leftPanel(9).translated(0, 4), ratioStatus);
     marginalRateLabel =
-        makeLabel(w, QStringLiteral("lblGrenzsteuersatz"), QStringLiteral("Grenzsteuersatz:"),
+        makeLabel(w, QStringLiteral("lblGrenzsteuersatz"), qtText(presentation::kLabelMarginalRate),
                   leftLabel(10).translated(0, 4));
     marginalRate = makePanel(w, QStringLiteral("niftometer11"), leftPanel(10).translated(0, 4));
-    makeLabel(w, QStringLiteral("lblNachAbgaben"), QStringLiteral("Nach Abgaben verbleiben:"),
+    makeLabel(w, QStringLiteral("lblNachAbgaben"), qtText(presentation::kLabelNetRatio),
               leftLabel(11).translated(0, 4));
     netRatio = makePanel(w, QStringLiteral("niftometer22"), leftPanel(11).translated(0, 4));
 
@@ -167,38 +167,40 @@ MainPanels::MainPanels(QWidget* area) : workArea(area) {
 
     // Right column: the deductions, each with its one-off panel beside it.
     const auto amountPanel = [&](AmountPanel which, QRect place, const QString& status) {
-        QLabel* panel = makePanel(
-            w, qtText(common::kAmountPanelNames[static_cast<std::size_t>(which)]), place, status);
+        QLabel* panel =
+            makePanel(w, qtText(presentation::kAmountPanelNames[static_cast<std::size_t>(which)]),
+                      place, status);
         amounts[static_cast<std::size_t>(which)] = panel;
         return panel;
     };
-    QLabel* grossLabel = makeLabel(w, QStringLiteral("lblBrutto"),
-                                   QStringLiteral("Monatseinkommen (Brutto):"), rightLabel(0));
+    QLabel* grossLabel =
+        makeLabel(w, QStringLiteral("lblBrutto"), qtText(presentation::kLabelGross), rightLabel(0));
     setTag(grossLabel, QStringLiteral("DBTTip:Bei Beginn/Ende einer Tätigkeit mitten im Monat, "
                                       "ist die tageweise Berechnung anzuwenden (manuell)!"));
     amountPanel(AmountPanel::BruttoEinkommen, rightPanel(0), {})->setCursor(Qt::PointingHandCursor);
-    makeLabel(w, QStringLiteral("lblVorteil"), QStringLiteral("zusätzlich geldwerter Vorteil:"),
+    makeLabel(w, QStringLiteral("lblVorteil"), qtText(presentation::kLabelBenefitInKind),
               rightLabel(1));
     setTag(amountPanel(AmountPanel::VorteilsGeld, rightPanel(1),
                        QStringLiteral("Ist steuer- und SV-pflichtig!")),
            QStringLiteral("DBTTip:Ist steuer- und SV-pflichtig. Der Betrag wird in der "
                           "Gesamtrechnung wieder abgezogen, da die \"geldwerte\" Leistung nicht "
                           "in Geld ausbezahlt wird."));
-    makeLabel(w, QStringLiteral("lblLohnsteuer"), QStringLiteral("Lohnsteuer:"), rightLabel(2));
+    makeLabel(w, QStringLiteral("lblLohnsteuer"), qtText(presentation::kLabelWageTax),
+              rightLabel(2));
     amountPanel(AmountPanel::Steuern, rightPanel(2),
                 QStringLiteral("Kinderfreibeträge werden ab 1996 nicht mehr berücksichtigt! - "
                                "Klick rechts für Abgabenübersicht!"));
-    makeLabel(w, QStringLiteral("lblSoli"), QStringLiteral("Solidaritätszuschlag:"), rightLabel(3));
+    makeLabel(w, QStringLiteral("lblSoli"), qtText(presentation::kLabelSoli), rightLabel(3));
     amountPanel(AmountPanel::SoliBei, rightPanel(3), {});
-    makeLabel(w, QStringLiteral("lblKirchensteuer"), QStringLiteral("Kirchensteuer:"),
+    makeLabel(w, QStringLiteral("lblKirchensteuer"), qtText(presentation::kLabelChurchTax),
               rightLabel(4));
     amountPanel(AmountPanel::KirchSteuer, rightPanel(4), {});
-    makeLabel(w, QStringLiteral("lblPauschal"), QStringLiteral("Pauschalierte Steuern:"),
+    makeLabel(w, QStringLiteral("lblPauschal"), qtText(presentation::kLabelFlatTaxes),
               rightLabel(5),
               QStringLiteral("Pauschalierte Lohnsteuer, davon pauschalierte Kirchensteuer und "
                              "Solidaritätszuschlag bei Direktversicherung"));
     amountPanel(AmountPanel::PauschAnz, rightPanel(5), kOverview);
-    kvLabel = makeLabel(w, QStringLiteral("lblKrankenvers"), QStringLiteral("Krankenvers.:"),
+    kvLabel = makeLabel(w, QStringLiteral("lblKrankenvers"), qtText(presentation::kLabelHealth),
                         rightLabel(6, 88));
     healthRate = makeLabel(w, QStringLiteral("SatzKrankK"), {}, QRect(410, kRightRows[6], 52, 16),
                            QStringLiteral("Änderung des Beitragssatzes über den Regler: Pfeil "
@@ -220,20 +222,20 @@ MainPanels::MainPanels(QWidget* area) : workArea(area) {
         QStringLiteral("DBTTip:Oberhalb der Bemessungsgrenze wird automatisch oder mit "
                        "voreingestellten Konstanten gerechnet!");
     setTag(kv, aboveCeilingTag);
-    rvLabel = makeLabel(w, QStringLiteral("lblRentenvers"), QStringLiteral("Rentenversicherung:"),
+    rvLabel = makeLabel(w, QStringLiteral("lblRentenvers"), qtText(presentation::kLabelPension),
                         rightLabel(7));
     amountPanel(AmountPanel::RentBei, rightPanel(7), kOverview);
     avLabel = makeLabel(w, QStringLiteral("lblArbeitslosenvers"),
-                        QStringLiteral("Arbeitslosenversicherung:"), rightLabel(8));
+                        qtText(presentation::kLabelUnemployment), rightLabel(8));
     amountPanel(AmountPanel::ArbeitslosBei, rightPanel(8), kOverview);
-    pvLabel = makeLabel(w, QStringLiteral("lblPflegevers"), QStringLiteral("Pflegeversicherung:"),
+    pvLabel = makeLabel(w, QStringLiteral("lblPflegevers"), qtText(presentation::kLabelCare),
                         rightLabel(9));
     setTag(amountPanel(AmountPanel::PflegeBei, rightPanel(9), kOverview), aboveCeilingTag);
-    makeLabel(w, QStringLiteral("lblVermoegen"), QStringLiteral("Vermögenswirksame Leistungen:"),
+    makeLabel(w, QStringLiteral("lblVermoegen"), qtText(presentation::kLabelCapitalForming),
               rightLabel(10));
     setTag(amountPanel(AmountPanel::VermLeistu, rightPanel(10), {}),
            QStringLiteral("DBTTip:Wird vom Arbeitgeber an Bank oder Bausparkasse überwiesen."));
-    makeLabel(w, QStringLiteral("lblSonstiges"), QStringLiteral("sonstige Be- und Abzüge:"),
+    makeLabel(w, QStringLiteral("lblSonstiges"), qtText(presentation::kLabelOtherAdjustments),
               rightLabel(11),
               QStringLiteral("Vorschuß, Rückzahlung, Pfändung, sonstige nicht SV-/steuerlich "
                              "wirksame Be- und Abzüge"));
@@ -244,7 +246,7 @@ MainPanels::MainPanels(QWidget* area) : workArea(area) {
     setTag(amountPanel(AmountPanel::SonstigZuegli, rightPanel(11), {}),
            QStringLiteral("DBTTip:RECHTER Mausklick, um eine Übersicht der einzelnen Beträge zu "
                           "erhalten."));
-    payoutLabel = makeLabel(w, QStringLiteral("lblAuszahlung"), QStringLiteral("Auszahlung:"),
+    payoutLabel = makeLabel(w, QStringLiteral("lblAuszahlung"), qtText(presentation::kLabelPayout),
                             rightLabel(12), QStringLiteral(" "));
     amountPanel(AmountPanel::NettoE, rightPanel(12),
                 QStringLiteral("Klick links: Hochrechnung. Klick rechts: Netto in Zwischenablage"))
@@ -302,14 +304,14 @@ MainPanels::MainPanels(QWidget* area) : workArea(area) {
 
     // Year options along the top; the Euro button at the top right.
     years = new QButtonGroup(w);
-    for (std::size_t i = 0; i < kYearOptionCount; ++i) {
-        const QString caption = qtText(yearOptionCaption(i));
+    for (std::size_t i = 0; i < presentation::kYearOptionCount; ++i) {
+        const QString caption = qtText(presentation::yearOptionCaption(i));
         QRadioButton* option =
             makeOption(w, years, QStringLiteral("Option3D1_%1").arg(i), static_cast<int>(i),
                        caption, QRect(2 + 42 * static_cast<int>(i), 3, 42, 18),
-                       qtText(yearOptionStatus(stdText(caption))));
+                       qtText(presentation::yearOptionStatus(stdText(caption))));
         option->setStyleSheet(QStringLiteral("QRadioButton { spacing: 1px; }"));
-        if (i + 1 == kYearOptionCount) {
+        if (i + 1 == presentation::kYearOptionCount) {
             setTag(option, QStringLiteral("DBTTip:Werte sind geschätzt, können teilweise in der "
                                           "INI-Datei (Programm 'Werte anpassen' eingestellt "
                                           "werden!"));
@@ -319,7 +321,7 @@ MainPanels::MainPanels(QWidget* area) : workArea(area) {
     euroButton->setObjectName(QStringLiteral("EURO_Knopf"));
     euroButton->setCheckable(true);
     euroButton->setGeometry(594, 2, 40, 20);
-    euroButton->setStatusTip(qtText(common::kEuroDisplayExplanation));
+    euroButton->setStatusTip(qtText(presentation::kEuroDisplayExplanation));
     setTag(euroButton,
            QStringLiteral("DBTTip:Umschalten auf Anzeige in Euro (NUR ZUR INFORMATION)"));
 
@@ -447,7 +449,6 @@ MainPanels::MainPanels(QWidget* area) : workArea(area) {
     setTag(monthCaption, QStringLiteral("DBTTip:Automatisch eingetragener Berechnungsmonat, "
                                         "überschreibbar, wird so automatisch in die Überschrift "
                                         "eines Ausdrucks übernommen!"));
-    const QDate today = QDate::currentDate();
     const QString dateStatus = QStringLiteral("Zeit ist Geld! - Haben Sie heute noch etwas vor?");
     date = makeLabel(w, QStringLiteral("lblDatum"),
                      QLocale::system().toString(today, QLocale::ShortFormat),
@@ -458,9 +459,10 @@ MainPanels::MainPanels(QWidget* area) : workArea(area) {
                         QString::fromUtf8(kWeekdays[today.dayOfWeek() - 1]),
                         QRect(kRightLabelX, 334, 150, 15), dateStatus);
     icon = makeLabel(w, QStringLiteral("Anzeige1"), {}, QRect(kRightLabelX, 352, 32, 32),
-                     qtText(kMakerNotice));
+                     qtText(presentation::kMakerNotice));
     setTag(icon, QStringLiteral("DBTTip:Aktualisierungen gibt es auf der Homepage des Autors."));
-    version = makeLabel(w, QStringLiteral("lblVersion"), QStringLiteral("V ") + qtText(kVersion),
+    version = makeLabel(w, QStringLiteral("lblVersion"),
+                        QStringLiteral("V ") + qtText(presentation::kVersion),
                         QRect(kRightLabelX + 38, 368, 80, 15));
     setTag(version, QStringLiteral("DBTTip:Version des Programms"));
     clock = new ClockPanels(w, 547, 290, 87);

@@ -3,10 +3,11 @@
 // labels, the input controls, the year options, the lower strip — created with their object
 // names, places, explanation-line texts and tooltip tags. The window fills and wires them.
 
-#include "common/euro_display.h"
+#include "presentation/euro_display.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,13 +24,14 @@ namespace app {
 class ClockPanels;
 
 struct MainPanels {
-    explicit MainPanels(QWidget* workArea);
+    // today: the date and weekday shown.
+    MainPanels(QWidget* workArea, const QDate& today);
 
     QWidget* workArea;
 
-    // The 23 amount panels in the order of common::AmountPanel.
-    std::array<QLabel*, common::kAmountPanelCount> amounts{};
-    QLabel* amount(common::AmountPanel panel) const {
+    // The 23 amount panels in the order of presentation::AmountPanel.
+    std::array<QLabel*, presentation::kAmountPanelCount> amounts{};
+    QLabel* amount(presentation::AmountPanel panel) const {
         return amounts[static_cast<std::size_t>(panel)];
     }
 

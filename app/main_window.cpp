@@ -1,28 +1,32 @@
 #include "app/main_window.h"
 
 #include "app/calculation_commands.h"
-#include "app/clipboard_commands.h"
 #include "app/file_commands.h"
+#include "app/file_session.h"
 #include "app/help_commands.h"
 #include "app/help_window.h"
 #include "app/info_dialog.h"
-#include "app/link_commands.h"
 #include "app/main_click_panels.h"
-#include "app/main_commands.h"
-#include "app/panel_messages.h"
-#include "app/product_info.h"
-#include "app/program_icon.h"
-#include "app/settings_commands.h"
-#include "app/shared/amount_input.h"
-#include "app/shared/qt_text.h"
-#include "app/shared/tooltip_panels.h"
 #include "app/toolbar_panels.h"
 #include "app/view_commands.h"
-#include "common/amount_text.h"
+#include "app_shared/amount_input.h"
+#include "app_shared/command_board.h"
+#include "app_shared/main_menus.h"
+#include "app_shared/program_icon.h"
+#include "app_shared/qt_text.h"
+#include "app_shared/tooltip_panels.h"
+#include "presentation/amount_text.h"
+#include "presentation/case_notices.h"
+#include "presentation/panel_messages.h"
+#include "presentation/panel_texts.h"
+#include "presentation/product_info.h"
+#include "presentation/year_captions.h"
+#include "settings_dialog/settings_commands.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -46,13 +50,8 @@ constexpr int kCommentHeight = 47;
 } // namespace
 
 MainWindow::MainWindow(CaseModel& model, Prompts& prompts, AppSettings settings, QWidget* parent)
-    : QMainWindow(parent), m_model(model), m_prompts(prompts), m_settings(std::move(settings)) {
-    m_explanationLineShown = m_settings.start.explanationLineVisible;
-    m_toolbarShown = m_settings.start.toolbarVisible;
-    m_tooltipsOn = m_settings.start.tooltipsOn;
-    m_eurInsteadOfSymbol = m_settings.switches.eurInsteadOfSymbol;
-    m_adjustOnCurrencyChange = m_settings.switches.adjustOnCurrencyChange;
-    m_hideEmployerEffect = m_settings.switches.hideEmployerEffect;
+    : QMainWindow(parent), m_model(model), m_prompts(prompts), m_settings(std::move(settings)),
+      m_view(m_settings.start, m_settings.switches) {
     m_prompts.setWarningsOff(m_settings.switches.warningsOff);
     buildWindow();
     wireInputs();
@@ -85,7 +84,7 @@ void MainWindow::buildWindow() {
     m_toolbar = new ToolbarPanels(central);
     m_workArea = new QWidget(central);
     m_workArea->setObjectName(QStringLiteral("Bild1"));
-    m_panels = std::make_unique<MainPanels>(m_workArea);
+    m_panels = std::make_unique<MainPanels>(m_workArea, m_settings.startDate);
     m_display = std::make_unique<MainDisplayPanels>(*m_panels);
     m_panels->icon->setPixmap(programIcon().pixmap(32, 32));
     m_status = new QLabel(central);
@@ -95,16 +94,17 @@ void MainWindow::buildWindow() {
     m_status->setStatusTip(QStringLiteral("Doppelklicken zum Abschalten der Erläuterungszeile"));
     setTag(m_status, QStringLiteral("DBTTip:Bitte auch diese Hinweise beachten, die bei Bewegung "
                                     "der Maus über einzelnen Bereichen erscheinen!"));
-    m_clicks = new MainClickPanels(*this, *m_panels, m_status);
 
-    m_commands = new MainCommands(this);
-    m_commands->addMenu(FileCommands::menu());
-    m_commands->addMenu(SettingsCommands::menu());
-    m_commands->addMenu(CalculationCommands::menu());
-    m_commands->addMenu(ClipboardCommands::menu());
-    m_commands->addMenu(LinkCommands::menu());
-    m_commands->addMenu(ViewCommands::menu());
-    m_commands->addMenu(HelpCommands::menu());
+    m_commands = new CommandBoard(this);
+    for (QMenu* menu : declareMainCommands(*m_commands)) {
+        menuBar()->addMenu(menu);
+    }
+    m_context =
+        std::make_unique<WindowContext>(m_model, m_prompts, m_view, *m_commands, m_settings, this);
+    m_context->setExplanationLine([this](const QString& text) { showExplanation(text); });
+    m_context->setTopmostSwitch([this](bool on) { setTopmost(on); });
+    m_fileSession = new FileSession(m_model, m_prompts, m_settings, this);
+    m_clicks = new MainClickPanels(*this, *m_panels, m_status);
     // The window takes these keys before its controls; the menu items only show them.
     const std::pair<const char*, const char*> vwlKeys[] = {{"Ctrl+Shift+U", "actVwlUKasse"},
                                                            {"Ctrl+Shift+K", "actVwlPensionskasse"},
@@ -117,27 +117,29 @@ void MainWindow::buildWindow() {
 }
 
 void MainWindow::wireCommands() {
+    // The window's own commands, then each feature folder's.
     FileCommands::connect(*this);
-    SettingsCommands::connect(*this);
     CalculationCommands::connect(*this);
     ViewCommands::connect(*this);
     HelpCommands::connect(*this);
+    m_clicks->registerCommands(*m_commands);
+    settings_dialog::registerCommands(*m_commands, *m_context);
 
     const auto setChecked = [this](const char* id, bool on) {
         m_commands->action(QString::fromLatin1(id))->setChecked(on);
     };
-    setChecked("actErlaeuterungszeile", m_explanationLineShown);
-    setChecked("actSymbolleiste", m_toolbarShown);
-    setChecked("actToolTips", m_tooltipsOn);
-    setChecked("actEurStattSymbol", m_eurInsteadOfSymbol);
-    setChecked("actAnpassenWechsel", m_adjustOnCurrencyChange);
+    setChecked("actErlaeuterungszeile", m_view.explanationLineShown());
+    setChecked("actSymbolleiste", m_view.toolbarShown());
+    setChecked("actToolTips", m_view.tooltipsOn());
+    setChecked("actEurStattSymbol", m_view.eurInsteadOfSymbol());
+    setChecked("actAnpassenWechsel", m_view.adjustOnCurrencyChange());
     setChecked("actOhneWarnungen", m_prompts.warningsOff());
-    setChecked("actAgEffekt", m_hideEmployerEffect);
-    // The LAZ comparisons start hidden and stay hidden; their switch is not offered.
-    setChecked("actLazAusblenden", true);
-    m_commands->setLazHidden(m_hideLazComparison);
+    setChecked("actAgEffekt", m_view.hideEmployerEffect());
+    setChecked("actLazAusblenden", m_view.hideLazComparison());
+    m_commands->setLazHidden(m_view.hideLazComparison());
+    connect(&m_view, &ViewOptions::changed, this, &MainWindow::applyView);
 
-    connect(m_commands, &MainCommands::statesChanged, this, &MainWindow::updateToolbar);
+    connect(m_commands, &CommandBoard::statesChanged, this, &MainWindow::updateToolbar);
     connect(m_toolbar, &ToolbarPanels::buttonPressed, this, &MainWindow::toolbarPressed);
     connect(m_toolbar, &ToolbarPanels::doubleClicked, this, [this] {
         m_commands->run(QStringLiteral("actSymbolleiste"));
@@ -193,7 +195,7 @@ void MainWindow::wireInputs() {
         engine::Notice notice = engine::Notice::None;
         m_model.edit([&](engine::Case& c) { notice = c.setChildAllowanceBox(ticked, false); });
         if (notice == engine::Notice::ChildAllowanceTaxNote) {
-            m_prompts.warning(childAllowanceTaxMessage());
+            m_prompts.warning(presentation::childAllowanceTaxMessage());
         }
     });
     connect(&m_model, &CaseModel::recalculated, this, &MainWindow::refresh);
@@ -211,37 +213,40 @@ void MainWindow::refresh() {
         return;
     }
     const engine::Case& c = m_model.currentCase();
-    m_display->showResult(mainPanelTexts(c, m_eurInsteadOfSymbol, m_settings.format),
-                          m_model.employerView());
-    m_display->showInputs(c, qtText(healthRateText(c.profile().KvRate, m_settings.format)));
-    m_display->showConstantRateMode(
-        c.profile(), qtText(constantRateText(c.profile().ConstantRate, m_settings.format)));
+    m_display->showResult(
+        presentation::mainPanelTexts(c, m_view.eurInsteadOfSymbol(), m_settings.format),
+        m_model.employerView());
+    m_display->showInputs(
+        c, qtText(presentation::healthRateText(c.profile().KvRate, m_settings.format)));
+    m_display->showConstantRateMode(c.profile(), qtText(presentation::constantRateText(
+                                                     c.profile().ConstantRate, m_settings.format)));
     showYearDependent();
 }
 
 void MainWindow::showYearDependent() {
     const engine::IncomeProfile& profile = m_model.profile();
-    const YearCaptions captions = yearCaptions(profile.Year, m_eurInsteadOfSymbol);
+    const presentation::YearCaptions captions =
+        presentation::yearCaptions(profile.Year, m_view.eurInsteadOfSymbol());
     m_display->showYear(profile, captions);
     m_commands->setYear(profile.Year, qtText(captions.netEntryCaption));
     m_commands->setHasFile(!m_model.filePath().isEmpty());
-    setWindowTitle(qtText(app::windowTitle(profile.Year, stdText(m_model.fileName()))));
+    setWindowTitle(qtText(presentation::windowTitle(profile.Year, stdText(m_model.fileName()))));
     applyTooltips();
 }
 
 void MainWindow::applyTooltips() {
-    app::applyTooltips(this, m_tooltipsOn);
+    app::applyTooltips(this, m_view.tooltipsOn());
 }
 
 void MainWindow::selectYear(int index) {
     const engine::Notice notice = m_model.selectYear(engine::CalcYear::fromYear(1992 + index),
-                                                     m_adjustOnCurrencyChange, false);
+                                                     m_view.adjustOnCurrencyChange(), false);
     if (notice == engine::Notice::Preview2005) {
-        m_prompts.warning(preview2005Message());
+        m_prompts.warning(presentation::preview2005Message());
     } else if (notice == engine::Notice::ConversionRefused) {
         m_prompts.message(common::Message{common::MessageIcon::Stop,
-                                          std::string(common::kCurrencyChangeRefusalTitle),
-                                          {std::string(common::kCurrencyChangeRefusalText)}});
+                                          std::string(presentation::kCurrencyChangeRefusalTitle),
+                                          {std::string(presentation::kCurrencyChangeRefusalText)}});
     }
 }
 
@@ -290,9 +295,10 @@ void MainWindow::editComment() {
 void MainWindow::setEuroDisplay(bool on) {
     const engine::Case& c = m_model.currentCase();
     if (on) {
-        m_snapshot = mainPanelTexts(c, m_eurInsteadOfSymbol, m_settings.format).amounts;
-        m_display->setAmountTexts(common::euroDisplayTexts(
-            m_snapshot, c.result().VlEmployerShareShown, m_eurInsteadOfSymbol, m_settings.format));
+        const bool eur = m_view.eurInsteadOfSymbol();
+        m_snapshot = presentation::mainPanelTexts(c, eur, m_settings.format).amounts;
+        m_display->setAmountTexts(presentation::euroDisplayTexts(
+            m_snapshot, c.result().VlEmployerShareShown, eur, m_settings.format));
         m_model.setEuroDisplayMode(true);
     } else {
         m_model.setEuroDisplayMode(false);
@@ -306,8 +312,7 @@ void MainWindow::setEuroDisplay(bool on) {
 void MainWindow::toolbarPressed(int index) {
     QString id = ToolbarPanels::actionOf(index);
     // A case without a file is saved under a new name.
-    if (index == 2 &&
-        windowTitle().endsWith(QLatin1Char('[') + qtText(kNewFileName) + QLatin1Char(']'))) {
+    if (index == 2 && m_model.filePath().isEmpty()) {
         id = QStringLiteral("actSpeichernUnter");
     }
     m_commands->run(id);
@@ -322,15 +327,11 @@ void MainWindow::updateToolbar() {
         const QAction* action = m_commands->action(id);
         m_toolbar->button(i)->setEnabled(action != nullptr && action->isEnabled());
     }
-    m_toolbar->setLazButtonShown(!m_hideLazComparison);
+    m_toolbar->setLazButtonShown(!m_view.hideLazComparison());
 }
 
 void MainWindow::showExplanation(const QString& text) {
     m_status->setText(text.trimmed());
-}
-
-void MainWindow::enterTaxCardAllowance() {
-    m_clicks->enterTaxCardAllowance();
 }
 
 void MainWindow::toggleConstantRateMode() {
@@ -339,11 +340,8 @@ void MainWindow::toggleConstantRateMode() {
 
 void MainWindow::showInfo() {
     // Side windows suspend the always-in-foreground state while they are open.
-    const bool topmost = m_model.topmost();
-    setTopmost(false);
     InfoDialog info(this);
-    info.exec();
-    setTopmost(topmost);
+    m_context->runModal(info);
 }
 
 void MainWindow::showHelp() {
@@ -355,31 +353,24 @@ void MainWindow::showHelp() {
 }
 
 void MainWindow::layoutHeights() {
-    const int toolbar = m_toolbarShown ? kToolbarHeight : 0;
-    const int status = m_explanationLineShown ? kStatusHeight : 0;
+    const int toolbar = m_view.toolbarShown() ? kToolbarHeight : 0;
+    const int status = m_view.explanationLineShown() ? kStatusHeight : 0;
     m_toolbar->setGeometry(0, 0, kWidth, kToolbarHeight);
-    m_toolbar->setVisible(m_toolbarShown);
+    m_toolbar->setVisible(m_view.toolbarShown());
     m_workArea->setGeometry(0, toolbar, kWidth, kHeight - toolbar - status);
     m_status->setGeometry(0, kHeight - kStatusHeight, kWidth, kStatusHeight);
-    m_status->setVisible(m_explanationLineShown);
+    m_status->setVisible(m_view.explanationLineShown());
     // Whatever the bars leave free goes to the comment box.
     m_panels->comment->setGeometry(m_panels->comment->x(), kCommentTop, m_panels->comment->width(),
                                    kCommentHeight + (kToolbarHeight - toolbar) +
                                        (kStatusHeight - status));
 }
 
-void MainWindow::setExplanationLineShown(bool shown) {
-    m_explanationLineShown = shown;
+void MainWindow::applyView() {
     layoutHeights();
-}
-
-void MainWindow::setToolbarShown(bool shown) {
-    m_toolbarShown = shown;
-    layoutHeights();
-}
-
-void MainWindow::setTooltipsOn(bool on) {
-    m_tooltipsOn = on;
+    m_commands->setLazHidden(m_view.hideLazComparison());
+    // Amount texts follow the currency sign, the window's tooltips the switch.
+    refresh();
     applyTooltips();
 }
 
@@ -398,24 +389,6 @@ void MainWindow::setTopmost(bool on) {
     }
 }
 
-void MainWindow::setEurInsteadOfSymbol(bool on) {
-    m_eurInsteadOfSymbol = on;
-    refresh();
-}
-
-void MainWindow::setAdjustOnCurrencyChange(bool on) {
-    m_adjustOnCurrencyChange = on;
-}
-
-void MainWindow::setHideEmployerEffect(bool on) {
-    m_hideEmployerEffect = on;
-}
-
-void MainWindow::setHideLazComparison(bool on) {
-    m_hideLazComparison = on;
-    m_commands->setLazHidden(on);
-}
-
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         // Areas without a text leave the last one standing; a blank text empties the line.
@@ -430,7 +403,7 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A changed case is offered for saving; Cancel or a cancelled save dialog keeps it open.
-    event->setAccepted(FileCommands::mayClose(*this));
+    event->setAccepted(m_fileSession->askToSave());
 }
 
 } // namespace app

@@ -3,11 +3,13 @@
 // input into one CaseModel operation and redraws all panels after each recalculation. Its
 // menus and toolbar are a switchboard: each menu's commands live in their own _commands unit.
 
-#include "app/app_settings.h"
 #include "app/main_display_panels.h"
 #include "app/main_panels.h"
-#include "app/shared/case_model.h"
-#include "app/shared/prompts.h"
+#include "app_shared/app_settings.h"
+#include "app_shared/case_model.h"
+#include "app_shared/prompts.h"
+#include "app_shared/view_options.h"
+#include "app_shared/window_context.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -17,9 +19,10 @@
 
 namespace app {
 
+class FileSession;
 class HelpWindow;
 class MainClickPanels;
-class MainCommands;
+class CommandBoard;
 class ToolbarPanels;
 
 class MainWindow : public QMainWindow {
@@ -30,27 +33,20 @@ public:
 
     CaseModel& model() { return m_model; }
     Prompts& prompts() { return m_prompts; }
-    MainCommands& commands() { return *m_commands; }
+    CommandBoard& commands() { return *m_commands; }
+    // What the feature folders get: the case, the prompts, the options, the board.
+    WindowContext& context() { return *m_context; }
+    ViewOptions& view() { return m_view; }
+    FileSession& fileSession() { return *m_fileSession; }
     const std::filesystem::path& programHome() const { return m_settings.programHome; }
     const AppSettings& settings() const { return m_settings; }
     const common::NumberFormat& numberFormat() const { return m_settings.format; }
 
     // Commands that act on the window itself.
-    void enterTaxCardAllowance();
     void toggleConstantRateMode();
     void showInfo();
     void showHelp();
-
-    // The switches of the "&Ansicht" menu.
-    void setExplanationLineShown(bool shown);
-    void setToolbarShown(bool shown);
-    void setTooltipsOn(bool on);
     void setTopmost(bool on);
-    void setEurInsteadOfSymbol(bool on);
-    void setAdjustOnCurrencyChange(bool on);
-    void setHideEmployerEffect(bool on);
-    void setHideLazComparison(bool on);
-    bool eurInsteadOfSymbol() const { return m_eurInsteadOfSymbol; }
 
     // Redraws every panel and input from the case.
     void refresh();
@@ -66,6 +62,7 @@ private:
     void layoutHeights();
     void applyTooltips();
     void showYearDependent();
+    void applyView();
     void selectYear(int index);
     void chooseChildren(int index);
     void enterMoreChildren();
@@ -78,23 +75,18 @@ private:
     CaseModel& m_model;
     Prompts& m_prompts;
     AppSettings m_settings;
+    ViewOptions m_view;
     QWidget* m_workArea = nullptr; // Bild1
     ToolbarPanels* m_toolbar = nullptr;
     QLabel* m_status = nullptr; // lblStatus
     std::unique_ptr<MainPanels> m_panels;
     std::unique_ptr<MainDisplayPanels> m_display;
-    MainCommands* m_commands = nullptr;
+    CommandBoard* m_commands = nullptr;
+    std::unique_ptr<WindowContext> m_context;
+    FileSession* m_fileSession = nullptr;
     MainClickPanels* m_clicks = nullptr;
     QPointer<HelpWindow> m_help;
-    common::AmountPanelTexts m_snapshot; // PanelSnapshot of the Euro display
-
-    bool m_explanationLineShown = true;
-    bool m_toolbarShown = true;
-    bool m_tooltipsOn = true;
-    bool m_eurInsteadOfSymbol = false;
-    bool m_adjustOnCurrencyChange = true;
-    bool m_hideEmployerEffect = false;
-    bool m_hideLazComparison = true;
+    presentation::AmountPanelTexts m_snapshot; // PanelSnapshot of the Euro display
 };
 
 } // namespace app

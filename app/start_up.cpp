@@ -1,14 +1,14 @@
 #include "app/start_up.h"
 
 #include "app/file_session.h"
-#include "app/panel_messages.h"
-#include "app/product_info.h"
-#include "app/shared/case_model.h"
-#include "app/shared/locale_number_format.h"
-#include "app/shared/qt_text.h"
-#include "app/year_captions.h"
+#include "app_shared/case_model.h"
+#include "app_shared/locale_number_format.h"
+#include "app_shared/qt_text.h"
 #include "common/ini_file.h"
 #include "common/program_home.h"
+#include "presentation/panel_messages.h"
+#include "presentation/product_info.h"
+#include "presentation/year_captions.h"
 
 #include <QLockFile>
 #include <QtDebug>
@@ -69,7 +69,8 @@ engine::StartValues StartUp::startValues() const {
 StartOutcome StartUp::run(const common::NumberFormat& format, const QDate& today) {
     m_settings.format = format;
     m_settings.programHome = m_programHome;
-    m_month = startMonth(today.month());
+    m_settings.startDate = today;
+    m_month = presentation::startMonth(today.month());
     // The lock lies in the program home, so that folder comes first.
     if (const common::Status made = common::ensureProgramHome(m_programHome); !made) {
         m_prompts.message(common::Message{
@@ -93,7 +94,7 @@ StartOutcome StartUp::run(const common::NumberFormat& format, const QDate& today
     m_prompts.setWarningsOff(m_settings.switches.warningsOff);
     // The calculator starts in 2004 whatever the date says; it only tells the user so.
     if (today.year() % 100 == 5) {
-        m_prompts.warning(preview2005Message());
+        m_prompts.warning(presentation::preview2005Message());
     }
     if (today.year() % 100 != 4) {
         m_prompts.warning(systemYearMessage());
@@ -127,8 +128,9 @@ bool StartUp::readStartSettings() {
     ini.removeStrayTemporaries();
     common::StartSettingsContext context;
     context.systemDecimalSeparator = m_settings.format.decimal;
-    context.mainWindowTitle = windowTitle(engine::CalcYear::fromYear(2004), kNewFileName);
-    context.versionLabel = "V " + std::string(kVersion);
+    context.mainWindowTitle =
+        presentation::windowTitle(engine::CalcYear::fromYear(2004), kNewFileName);
+    context.versionLabel = "V " + std::string(presentation::kVersion);
     context.programHome = m_programHome;
     const common::StartSettingsResult read = common::ReadStartSettings(ini, context);
     if (read.error) {

@@ -3,8 +3,8 @@
 // GEHALTOR.INI read twice with the notices about the system date, the access password — and,
 // once the window exists, the profile named on the command line. main() only wires it up.
 
-#include "app/app_settings.h"
-#include "app/shared/prompts.h"
+#include "app_shared/app_settings.h"
+#include "app_shared/prompts.h"
 #include "common/password.h"
 #include "engine/start_values.h"
 

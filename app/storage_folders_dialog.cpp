@@ -1,6 +1,6 @@
 #include "app/storage_folders_dialog.h"
 
-#include "app/shared/qt_text.h"
+#include "app_shared/qt_text.h"
 #include "ui_storage_folders_dialog.h"
 
 namespace app {

@@ -3,7 +3,7 @@
 // The platform's folder chooser behind each "Zuweisen" takes the place of the old drive, folder
 // and file lists; "&Standard", "&Übernehmen" and "&Abbrechen" act as they always did.
 
-#include "app/shared/prompts.h"
+#include "app_shared/prompts.h"
 #include "common/ini_file.h"
 #include "profiles/storage_folders.h"
 

@@ -1,6 +1,6 @@
 #include "app/toolbar_panels.h"
 
-#include "app/shared/tooltip_panels.h"
+#include "app_shared/tooltip_panels.h"
 
 #include <QIcon>
 #include <QMouseEvent>
@@ -15,7 +15,7 @@ constexpr int px(int twips) {
     return twips / 15;
 }
 
-struct ButtonSpec {
+struct ToolbarButton {
     int index;
     int left; // twips
     const char* action;
@@ -26,7 +26,7 @@ struct ButtonSpec {
 };
 
 // Left to right, as the strip shows them.
-constexpr ButtonSpec kButtons[] = {
+constexpr ToolbarButton kButtons[] = {
     {10, 30, "actBeenden", "Beenden des Programms!", "DBTTip:Beenden", "application-exit",
      QStyle::SP_DialogCloseButton},
     {0, 390, "actNeu", "Erstellen eines neuen Einkommens-Profils", "DBTTip:Neue Datei",
@@ -88,8 +88,8 @@ constexpr ButtonSpec kButtons[] = {
      QStyle::SP_MessageBoxInformation},
 };
 
-const ButtonSpec& specOf(int index) {
-    for (const ButtonSpec& spec : kButtons) {
+const ToolbarButton& specOf(int index) {
+    for (const ToolbarButton& spec : kButtons) {
         if (spec.index == index) {
             return spec;
         }
@@ -106,7 +106,7 @@ void place(QToolButton* button, int leftTwips) {
 ToolbarPanels::ToolbarPanels(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picToolbar"));
     setStatusTip(QStringLiteral("Doppelklicken zum Abschalten der Symbolleiste"));
-    for (const ButtonSpec& spec : kButtons) {
+    for (const ToolbarButton& spec : kButtons) {
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("Button%1").arg(spec.index));
         button->setAutoRaise(false);

@@ -1,8 +1,8 @@
 #include "app/view_commands.h"
 
-#include "app/main_commands.h"
 #include "app/main_window.h"
-#include "app/shared/prompts.h"
+#include "app_shared/command_board.h"
+#include "app_shared/prompts.h"
 #include "common/display_switches.h"
 #include "common/ini_file.h"
 #include "common/program_home.h"
@@ -10,19 +10,6 @@
 namespace app {
 
 namespace {
-
-constexpr MenuItemSpec kItems[] = {
-    item("actErlaeuterungszeile", "&Erläuterungszeile", "Ctrl+Z", kCheckable | kChecked),
-    item("actSymbolleiste", "S&ymbolleiste", "F2", kCheckable | kChecked),
-    item("actToolTips", "&ToolTips", "F4", kCheckable | kChecked),
-    item("actVordergrund", "immer im &Vordergrund", "F3", kCheckable),
-    separator(),
-    item("actEurStattSymbol", "E&UR statt Euro-Symbol", "Ctrl+Shift+F5", kCheckable),
-    item("actAnpassenWechsel", "Anpassen bei &DM/EUR-Wechsel", "Ctrl+Shift+F6", kCheckable),
-    item("actOhneWarnungen", "ohne &Warnungen", "Ctrl+F7", kCheckable),
-    item("actAgEffekt", "&AG-Effekt bei BAV nicht zeigen", "Shift+F7", kCheckable),
-    item("actLazAusblenden", "LAZ-Vergleich ausblenden", "Ctrl+Shift+F8", kCheckable | kHidden),
-};
 
 common::Message warningsQuestion() {
     return common::Message{common::MessageIcon::Information,
@@ -47,32 +34,29 @@ void store(MainWindow& window, common::DisplaySwitch which, bool on) {
 
 } // namespace
 
-MenuSpec ViewCommands::menu() {
-    return MenuSpec{"mnuAnsicht", "&Ansicht", kItems};
-}
-
 void ViewCommands::connect(MainWindow& window) {
-    MainCommands& commands = window.commands();
+    CommandBoard& commands = window.commands();
     const auto checked = [&commands](const char* id) {
         return commands.action(QString::fromLatin1(id))->isChecked();
     };
     commands.provide(QStringLiteral("actErlaeuterungszeile"), [&window, checked] {
-        window.setExplanationLineShown(checked("actErlaeuterungszeile"));
+        window.view().setExplanationLineShown(checked("actErlaeuterungszeile"));
     });
-    commands.provide(QStringLiteral("actSymbolleiste"),
-                     [&window, checked] { window.setToolbarShown(checked("actSymbolleiste")); });
+    commands.provide(QStringLiteral("actSymbolleiste"), [&window, checked] {
+        window.view().setToolbarShown(checked("actSymbolleiste"));
+    });
     commands.provide(QStringLiteral("actToolTips"),
-                     [&window, checked] { window.setTooltipsOn(checked("actToolTips")); });
+                     [&window, checked] { window.view().setTooltipsOn(checked("actToolTips")); });
     commands.provide(QStringLiteral("actVordergrund"),
                      [&window, checked] { window.setTopmost(checked("actVordergrund")); });
     commands.provide(QStringLiteral("actEurStattSymbol"), [&window, checked] {
         const bool on = checked("actEurStattSymbol");
-        window.setEurInsteadOfSymbol(on);
+        window.view().setEurInsteadOfSymbol(on);
         store(window, common::DisplaySwitch::EurInsteadOfSymbol, on);
     });
     commands.provide(QStringLiteral("actAnpassenWechsel"), [&window, checked] {
         const bool on = checked("actAnpassenWechsel");
-        window.setAdjustOnCurrencyChange(on);
+        window.view().setAdjustOnCurrencyChange(on);
         store(window, common::DisplaySwitch::AdjustOnCurrencyChange, on);
     });
     commands.provide(QStringLiteral("actOhneWarnungen"), [&window, &commands] {
@@ -88,12 +72,12 @@ void ViewCommands::connect(MainWindow& window) {
     });
     commands.provide(QStringLiteral("actAgEffekt"), [&window, checked] {
         const bool on = checked("actAgEffekt");
-        window.setHideEmployerEffect(on);
+        window.view().setHideEmployerEffect(on);
         store(window, common::DisplaySwitch::HideEmployerEffect, on);
     });
     commands.provide(QStringLiteral("actLazAusblenden"), [&window, checked] {
         const bool on = checked("actLazAusblenden");
-        window.setHideLazComparison(on);
+        window.view().setHideLazComparison(on);
         store(window, common::DisplaySwitch::HideLazComparison, on);
     });
 }

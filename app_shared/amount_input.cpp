@@ -1,6 +1,12 @@
-#include "app/shared/amount_input.h"
+#include "app_shared/amount_input.h"
 
-#include "common/amount_text.h"
+#include "presentation/amount_text.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPalette>
+#include <QWidget>
 
 namespace app {
 
@@ -14,9 +20,9 @@ std::optional<engine::Money> parseAmount(const QString& text, const common::Numb
     if (typed.find(format.decimal) == std::string::npos && group != std::string::npos &&
         group == typed.rfind(format.grouping) &&
         typed.size() - group - format.grouping.size() != 3) {
-        return common::parseAmountText(typed, common::NumberFormat{format.grouping, ""});
+        return presentation::parseAmountText(typed, common::NumberFormat{format.grouping, ""});
     }
-    return common::parseAmountText(typed, format);
+    return presentation::parseAmountText(typed, format);
 }
 
 QValidator::State AmountValidator::validate(QString& input, int&) const {
@@ -26,6 +32,61 @@ QValidator::State AmountValidator::validate(QString& input, int&) const {
         }
     }
     return Acceptable;
+}
+
+namespace {
+
+// Entering a box selects its text: after the mouse press has placed the cursor, hence queued.
+class SelectOnEntry : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll,
+                                      Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void setRed(QWidget* widget, bool on) {
+    if (!on) {
+        // A palette that sets nothing: the widget takes its parent's colours again.
+        widget->setPalette(QPalette());
+        return;
+    }
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    palette.setColor(QPalette::ButtonText, Qt::red);
+    widget->setPalette(palette);
+}
+
+QValidator::State SignedAmountValidator::validate(QString& input, int& position) const {
+    if (!input.startsWith(QLatin1Char('-'))) {
+        return AmountValidator().validate(input, position);
+    }
+    QString rest = input.mid(1);
+    int restPosition = std::max(0, position - 1);
+    return AmountValidator().validate(rest, restPosition);
+}
+
+void makeAmountBox(QLineEdit* box, bool signedAmounts) {
+    if (signedAmounts) {
+        box->setValidator(new SignedAmountValidator(box));
+    } else {
+        box->setValidator(new AmountValidator(box));
+    }
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+        if (text.isEmpty()) {
+            box->setText(QStringLiteral("0"));
+            box->selectAll();
+        }
+    });
+    box->installEventFilter(new SelectOnEntry(box));
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // The amount input rules shared by every amount box and input box: parseAmount reads what the
-// user typed, AmountValidator lets only digits, ',' and '.' into a box (backspace always works).
+// user typed, AmountValidator lets only digits, ',' and '.' into a box (backspace always works),
+// makeAmountBox makes a line edit an amount box.
 
 #include "common/number_format.h"
 #include "engine/money.h"
@@ -9,6 +10,9 @@
 #include <QValidator>
 
 #include <optional>
+
+class QLineEdit;
+class QWidget;
 
 namespace app {
 
@@ -22,5 +26,20 @@ public:
     explicit AmountValidator(QObject* parent = nullptr) : QValidator(parent) {}
     State validate(QString& input, int& position) const override;
 };
+
+// The amount input rule, with a leading "-" for the net adjustments.
+class SignedAmountValidator : public QValidator {
+    Q_OBJECT
+public:
+    explicit SignedAmountValidator(QObject* parent = nullptr) : QValidator(parent) {}
+    State validate(QString& input, int& position) const override;
+};
+
+// Makes box an amount box: digits, backspace, "," and "." (and "-" when signed); emptied it
+// shows "0"; entering it selects its whole text.
+void makeAmountBox(QLineEdit* box, bool signedAmounts = false);
+
+// Captions and texts in red (on) or the palette's own colour.
+void setRed(QWidget* widget, bool on);
 
 } // namespace app

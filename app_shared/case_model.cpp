@@ -1,6 +1,6 @@
-#include "app/shared/case_model.h"
+#include "app_shared/case_model.h"
 
-#include "app/shared/qt_text.h"
+#include "app_shared/qt_text.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
-#include "app/main_commands.h"
+#include "app_shared/command_board.h"
 
-#include <QMenuBar>
+#include <QWidget>
 
 namespace app {
 
@@ -12,19 +12,46 @@ unsigned rulesOf(const QAction* action) {
     return action->property(kRulesProperty).toUInt();
 }
 
+QString clickKey(const QString& panel, Qt::MouseButton button) {
+    return panel + QLatin1Char('/') + QString::number(static_cast<int>(button));
+}
+
 } // namespace
 
-MainCommands::MainCommands(QMainWindow* window) : QObject(window), m_window(window) {}
+CommandBoard::CommandBoard(QWidget* host) : QObject(host), m_host(host) {}
 
-QMenu* MainCommands::addMenu(const MenuSpec& spec) {
-    QMenu* top = m_window->menuBar()->addMenu(QString::fromUtf8(spec.caption));
-    top->setObjectName(QString::fromLatin1(spec.id));
+QAction* CommandBoard::newAction(const MenuItem& entry) {
+    const QString id = QString::fromLatin1(entry.id);
+    if (m_actions.contains(id)) {
+        qFatal("command id %s declared twice", entry.id);
+    }
+    auto* action = new QAction(QString::fromUtf8(entry.caption), m_host);
+    action->setObjectName(id);
+    action->setProperty(kRulesProperty, entry.rules);
+    if (*entry.shortcut != '\0') {
+        action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+    }
+    action->setCheckable((entry.rules & kCheckable) != 0);
+    action->setChecked((entry.rules & kChecked) != 0);
+    m_actions.insert(id, action);
+    connect(action, &QAction::triggered, this, [this, id] {
+        const auto handler = m_handlers.constFind(id);
+        if (handler != m_handlers.constEnd()) {
+            (*handler)();
+        }
+    });
+    return action;
+}
+
+QMenu* CommandBoard::addMenu(const MenuTable& table) {
+    auto* top = new QMenu(QString::fromUtf8(table.caption), m_host);
+    top->setObjectName(QString::fromLatin1(table.id));
     m_menus.insert(top->objectName(), top);
     m_topMenus << top;
     QMenu* current = top;
-    for (const MenuItemSpec& entry : spec.items) {
+    for (const MenuItem& entry : table.items) {
         switch (entry.kind) {
-        case MenuItemSpec::Kind::Separator: {
+        case MenuItem::Kind::Separator: {
             QAction* line = current->addSeparator();
             if (*entry.id != '\0') {
                 line->setObjectName(QString::fromLatin1(entry.id));
@@ -32,7 +59,7 @@ QMenu* MainCommands::addMenu(const MenuSpec& spec) {
             }
             break;
         }
-        case MenuItemSpec::Kind::SubmenuBegin: {
+        case MenuItem::Kind::SubmenuBegin: {
             QMenu* sub = current->addMenu(QString::fromUtf8(entry.caption));
             sub->setObjectName(QString::fromLatin1(entry.id));
             sub->menuAction()->setObjectName(QString::fromLatin1(entry.id));
@@ -42,28 +69,14 @@ QMenu* MainCommands::addMenu(const MenuSpec& spec) {
             current = sub;
             break;
         }
-        case MenuItemSpec::Kind::SubmenuEnd:
+        case MenuItem::Kind::SubmenuEnd:
             current = top;
             break;
-        case MenuItemSpec::Kind::Item: {
-            auto* action = new QAction(QString::fromUtf8(entry.caption), m_window);
-            action->setObjectName(QString::fromLatin1(entry.id));
-            action->setProperty(kRulesProperty, entry.rules);
-            if (*entry.shortcut != '\0') {
-                action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
-            }
-            action->setCheckable((entry.rules & kCheckable) != 0);
-            action->setChecked((entry.rules & kChecked) != 0);
+        case MenuItem::Kind::Item: {
+            QAction* action = newAction(entry);
             current->addAction(action);
             // The window shows the menu bar's shortcuts even while a menu is closed.
-            m_window->addAction(action);
-            m_actions.insert(action->objectName(), action);
-            connect(action, &QAction::triggered, this, [this, id = action->objectName()] {
-                const auto handler = m_handlers.constFind(id);
-                if (handler != m_handlers.constEnd()) {
-                    (*handler)();
-                }
-            });
+            m_host->addAction(action);
             break;
         }
         }
@@ -72,19 +85,52 @@ QMenu* MainCommands::addMenu(const MenuSpec& spec) {
     return top;
 }
 
-void MainCommands::provide(const QString& id, std::function<void()> handler) {
+void CommandBoard::declare(std::span<const PanelCommand> commands) {
+    for (const PanelCommand& command : commands) {
+        newAction(item(command.id, ""));
+    }
+    updateStates();
+}
+
+void CommandBoard::provide(const QString& id, std::function<void()> handler) {
+    if (!m_actions.contains(id)) {
+        qFatal("command %s is not declared in the menu table", qPrintable(id));
+    }
+    if (m_handlers.contains(id)) {
+        qFatal("command %s is provided twice", qPrintable(id));
+    }
     m_handlers.insert(id, std::move(handler));
     updateStates();
 }
 
-void MainCommands::run(const QString& id) {
+void CommandBoard::run(const QString& id) {
     QAction* target = action(id);
     if (target != nullptr && target->isEnabled()) {
         target->trigger();
     }
 }
 
-void MainCommands::setYear(engine::CalcYear year, const QString& netEntryCaption) {
+void CommandBoard::mapClick(const QString& panel, Qt::MouseButton button, const QString& id) {
+    if (!m_actions.contains(id)) {
+        qFatal("panel click %s runs the undeclared command %s", qPrintable(panel), qPrintable(id));
+    }
+    m_clicks.insert(clickKey(panel, button), id);
+}
+
+QString CommandBoard::commandOfClick(const QString& panel, Qt::MouseButton button) const {
+    return m_clicks.value(clickKey(panel, button));
+}
+
+bool CommandBoard::click(const QString& panel, Qt::MouseButton button) {
+    const QString id = commandOfClick(panel, button);
+    if (id.isEmpty()) {
+        return false;
+    }
+    run(id);
+    return true;
+}
+
+void CommandBoard::setYear(engine::CalcYear year, const QString& netEntryCaption) {
     m_year = year;
     for (QAction* action : std::as_const(m_actions)) {
         if ((rulesOf(action) & kNetEntryCaption) != 0) {
@@ -94,17 +140,17 @@ void MainCommands::setYear(engine::CalcYear year, const QString& netEntryCaption
     updateStates();
 }
 
-void MainCommands::setLazHidden(bool hidden) {
+void CommandBoard::setLazHidden(bool hidden) {
     m_lazHidden = hidden;
     updateStates();
 }
 
-void MainCommands::setHasFile(bool hasFile) {
+void CommandBoard::setHasFile(bool hasFile) {
     m_hasFile = hasFile;
     updateStates();
 }
 
-void MainCommands::setShown(const QString& id, bool shown) {
+void CommandBoard::setShown(const QString& id, bool shown) {
     if (shown) {
         m_hiddenByOwner.remove(id);
     } else {
@@ -113,7 +159,7 @@ void MainCommands::setShown(const QString& id, bool shown) {
     updateStates();
 }
 
-void MainCommands::setFrozen(bool frozen) {
+void CommandBoard::setFrozen(bool frozen) {
     m_frozen = frozen;
     for (QMenu* top : std::as_const(m_topMenus)) {
         top->menuAction()->setEnabled(!frozen);
@@ -121,7 +167,7 @@ void MainCommands::setFrozen(bool frozen) {
     updateStates();
 }
 
-void MainCommands::updateStates() {
+void CommandBoard::updateStates() {
     const int y = m_year.year();
     for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {
         QAction* action = it.value();

@@ -1,4 +1,4 @@
-#include "app/external_programs.h"
+#include "app_shared/external_programs.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/shared/locale_number_format.h"
+#include "app_shared/locale_number_format.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a menu is written down: its items in order, with caption ("&" before the access key, a
-// tab before a shown key hint), shortcut and the rules that enable or show them. Each menu's
-// _commands unit holds its table; MainCommands builds the menus from them.
+// tab before a shown key hint), shortcut and the rules that enable or show them. The main
+// window's table declares every command id; the folders that own the commands provide them.
 
 #include <span>
 
@@ -20,34 +20,40 @@ enum MenuItemRule : unsigned {
     kNetEntryCaption = 1u << 8, // the caption follows the currency of the year
 };
 
-struct MenuItemSpec {
+struct MenuItem {
     enum class Kind { Item, Separator, SubmenuBegin, SubmenuEnd };
     Kind kind = Kind::Item;
-    const char* id = "";       // the action's objectName
+    const char* id = "";       // the action's objectName and the command's id
     const char* caption = "";  // UTF-8
     const char* shortcut = ""; // portable text, "Ctrl+Shift+F2"
     unsigned rules = kNoRule;
 };
 
-struct MenuSpec {
+struct MenuTable {
     const char* id;
     const char* caption;
-    std::span<const MenuItemSpec> items;
+    std::span<const MenuItem> items;
 };
 
-constexpr MenuItemSpec item(const char* id, const char* caption, const char* shortcut = "",
-                            unsigned rules = kNoRule) {
-    return MenuItemSpec{MenuItemSpec::Kind::Item, id, caption, shortcut, rules};
+constexpr MenuItem item(const char* id, const char* caption, const char* shortcut = "",
+                        unsigned rules = kNoRule) {
+    return MenuItem{MenuItem::Kind::Item, id, caption, shortcut, rules};
 }
 // A separator with an id can be shown and hidden like an item.
-constexpr MenuItemSpec separator(const char* id = "") {
-    return MenuItemSpec{MenuItemSpec::Kind::Separator, id};
+constexpr MenuItem separator(const char* id = "") {
+    return MenuItem{MenuItem::Kind::Separator, id};
 }
-constexpr MenuItemSpec submenu(const char* id, const char* caption, unsigned rules = kNoRule) {
-    return MenuItemSpec{MenuItemSpec::Kind::SubmenuBegin, id, caption, "", rules};
+constexpr MenuItem submenu(const char* id, const char* caption, unsigned rules = kNoRule) {
+    return MenuItem{MenuItem::Kind::SubmenuBegin, id, caption, "", rules};
 }
-constexpr MenuItemSpec submenuEnd() {
-    return MenuItemSpec{MenuItemSpec::Kind::SubmenuEnd};
+constexpr MenuItem submenuEnd() {
+    return MenuItem{MenuItem::Kind::SubmenuEnd};
 }
+
+// A command without a menu item: a panel click or a button of a side window runs it through
+// the command board as a menu item would run its own.
+struct PanelCommand {
+    const char* id;
+};
 
 } // namespace app

@@ -1,6 +1,6 @@
-#include "app/shared/password_dialog.h"
+#include "app_shared/password_dialog.h"
 
-#include "app/shared/qt_text.h"
+#include "app_shared/qt_text.h"
 #include "ui_password_dialog.h"
 
 namespace app {

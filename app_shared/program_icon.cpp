@@ -1,4 +1,4 @@
-#include "app/program_icon.h"
+#include "app_shared/program_icon.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -22,20 +22,27 @@ inline constexpr std::string_view kTitleFailure = "Fehler";
 inline constexpr std::string_view kTitleHint = "Hinweis!";
 
 enum class Answer { Ok, Yes, No, Cancel };
-enum class QuestionButtons { YesNo, YesNoCancel };
+enum class QuestionButtons {
+    YesNo,
+    YesNoDefaultNo, // No is the default button
+    YesNoCancel,
+    OkCancel,
+};
 
 struct FileDialogRequest {
     QString title;
     QString folder;
-    QString filter;           // Qt form: "Einkommen-Dateien (*.ein)"
-    QString defaultExtension; // without the dot
+    QString filter;               // Qt form: "Einkommen-Dateien (*.ein)"
+    QString defaultExtension;     // without the dot
+    bool confirmOverwrite = true; // Save: an existing file is replaced only after a question
 };
 
 class Prompts {
 public:
     virtual ~Prompts() = default;
 
-    // A message box with the OK button. An empty title shows the program's title.
+    // A message box with the OK button. An empty title shows the program's title; MessageIcon::None
+    // shows no icon.
     virtual void message(const common::Message& message) = 0;
     virtual Answer question(const common::Message& message, QuestionButtons buttons) = 0;
     // An input box; empty when cancelled.

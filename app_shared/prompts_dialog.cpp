@@ -1,7 +1,7 @@
-#include "app/shared/prompts_dialog.h"
+#include "app_shared/prompts_dialog.h"
 
-#include "app/shared/password_dialog.h"
-#include "app/shared/qt_text.h"
+#include "app_shared/password_dialog.h"
+#include "app_shared/qt_text.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -14,6 +14,8 @@ namespace {
 
 QMessageBox::Icon iconOf(common::MessageIcon icon) {
     switch (icon) {
+    case common::MessageIcon::None:
+        return QMessageBox::NoIcon;
     case common::MessageIcon::Stop:
         return QMessageBox::Critical;
     case common::MessageIcon::Exclamation:
@@ -42,16 +44,28 @@ Answer PromptsDialog::question(const common::Message& message, QuestionButtons b
     QMessageBox::StandardButtons shown = QMessageBox::Yes | QMessageBox::No;
     if (buttons == QuestionButtons::YesNoCancel) {
         shown |= QMessageBox::Cancel;
+    } else if (buttons == QuestionButtons::OkCancel) {
+        shown = QMessageBox::Ok | QMessageBox::Cancel;
     }
     QMessageBox box(iconOf(message.icon), titleOf(message),
                     qtLines(message.lines).join(QLatin1Char('\n')), shown, m_parent);
     // German buttons whatever Qt translations are installed, as the old program had them.
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
-    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
-        cancel->setText(QStringLiteral("Abbrechen"));
+    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+        {QMessageBox::Yes, "&Ja"},
+        {QMessageBox::No, "&Nein"},
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, "Abbrechen"}};
+    for (const auto& [which, caption] : captions) {
+        if (QAbstractButton* button = box.button(which)) {
+            button->setText(QString::fromUtf8(caption));
+        }
+    }
+    if (buttons == QuestionButtons::YesNoDefaultNo) {
+        box.setDefaultButton(QMessageBox::No);
     }
     switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -80,6 +94,7 @@ QString PromptsDialog::saveFileName(const FileDialogRequest& request) {
     QFileDialog dialog(m_parent, request.title, request.folder, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(request.defaultExtension);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

@@ -2,7 +2,7 @@
 // PromptsDialog: the program's Prompts, shown as modal Qt message boxes, input boxes and file
 // dialogs over a parent window.
 
-#include "app/shared/prompts.h"
+#include "app_shared/prompts.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "app/shared/scripted_prompts.h"
+#include "app_shared/scripted_prompts.h"
 
-#include "app/shared/password_dialog.h"
-#include "app/shared/qt_text.h"
+#include "app_shared/password_dialog.h"
+#include "app_shared/qt_text.h"
 
 namespace app {
 
@@ -31,8 +31,9 @@ void ScriptedPrompts::message(const common::Message& message) {
     m_shown.push_back(recorded(ShownPrompt::Kind::Message, message));
 }
 
-Answer ScriptedPrompts::question(const common::Message& message, QuestionButtons) {
+Answer ScriptedPrompts::question(const common::Message& message, QuestionButtons buttons) {
     m_shown.push_back(recorded(ShownPrompt::Kind::Question, message));
+    m_shown.back().buttons = buttons;
     if (m_answers.empty()) {
         return Answer::Cancel;
     }
@@ -73,6 +74,7 @@ QString ScriptedPrompts::openFileName(const FileDialogRequest& request) {
 QString ScriptedPrompts::saveFileName(const FileDialogRequest& request) {
     m_shown.push_back(ShownPrompt{ShownPrompt::Kind::SaveFile, common::MessageIcon::Question,
                                   request.title, QStringList{request.filter}, request.folder});
+    m_shown.back().confirmOverwrite = request.confirmOverwrite;
     return next(m_files);
 }
 

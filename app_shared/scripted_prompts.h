@@ -3,7 +3,7 @@
 // and answers from queues prepared by the test; with an empty queue a question, an input box, a
 // file dialog and a folder chooser are cancelled and the password prompt is left empty.
 
-#include "app/shared/prompts.h"
+#include "app_shared/prompts.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +22,8 @@ struct ShownPrompt {
     // The message lines, the prompt of an input box as one line, or the filter of a file dialog.
     QStringList lines;
     QString defaultText; // of an input box; the start folder of a file dialog or folder chooser
+    QuestionButtons buttons = QuestionButtons::YesNo; // of a question
+    bool confirmOverwrite = true;                     // of a save dialog
 };
 
 class ScriptedPrompts : public Prompts {

@@ -1,4 +1,4 @@
-#include "app/shared/tooltip_panels.h"
+#include "app_shared/tooltip_panels.h"
 
 #include <QVariant>
 #include <QWidget>

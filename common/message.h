@@ -7,7 +7,7 @@
 
 namespace common {
 
-enum class MessageIcon { Stop, Exclamation, Information, Question };
+enum class MessageIcon { None, Stop, Exclamation, Information, Question };
 
 struct Message {
     MessageIcon icon = MessageIcon::Information;

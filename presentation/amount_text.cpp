@@ -1,10 +1,10 @@
-#include "common/amount_text.h"
+#include "presentation/amount_text.h"
 
 #include "common/text_encoding.h"
 
 #include <cstdint>
 
-namespace common {
+namespace presentation {
 
 namespace {
 
@@ -34,7 +34,7 @@ std::string digitsWithGrouping(std::uint64_t whole, std::string_view grouping) {
     return out;
 }
 
-std::string twoDecimals(engine::Money amount, const NumberFormat& format, bool grouped) {
+std::string twoDecimals(engine::Money amount, const common::NumberFormat& format, bool grouped) {
     const Magnitude cents = shownMagnitude(amount, 2);
     const std::uint64_t whole = cents.value / 100;
     const std::uint64_t fraction = cents.value % 100;
@@ -58,11 +58,11 @@ std::string_view eurSuffix(bool eurInsteadOfSymbol) {
     return eurInsteadOfSymbol ? kSuffixEurLetters : kSuffixEuroSign;
 }
 
-std::string standardText(engine::Money amount, const NumberFormat& format) {
+std::string standardText(engine::Money amount, const common::NumberFormat& format) {
     return twoDecimals(amount, format, true);
 }
 
-std::string fixedText(engine::Money amount, const NumberFormat& format) {
+std::string fixedText(engine::Money amount, const common::NumberFormat& format) {
     return twoDecimals(amount, format, false);
 }
 
@@ -72,7 +72,7 @@ std::string wholeText(engine::Money amount) {
 }
 
 std::string AmountText(engine::Money amount, std::string_view currencySuffix,
-                       const NumberFormat& format) {
+                       const common::NumberFormat& format) {
     return standardText(amount, format) + std::string(currencySuffix);
 }
 
@@ -80,7 +80,8 @@ std::string WholeAmountText(engine::Money amount, std::string_view currencySuffi
     return wholeText(amount) + std::string(currencySuffix);
 }
 
-std::optional<engine::Money> parseAmountText(std::string_view text, const NumberFormat& format) {
+std::optional<engine::Money> parseAmountText(std::string_view text,
+                                             const common::NumberFormat& format) {
     const std::size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) {
         return std::nullopt;
@@ -144,15 +145,15 @@ std::optional<engine::Money> parseAmountText(std::string_view text, const Number
 }
 
 std::string_view withoutLastCharacters(std::string_view text, std::size_t n) {
-    const std::size_t length = utf8Length(text);
+    const std::size_t length = common::utf8Length(text);
     if (length <= n) {
         return {};
     }
-    return utf8Prefix(text, length - n);
+    return common::utf8Prefix(text, length - n);
 }
 
 std::string rightAligned(std::string_view text, std::size_t width) {
-    const std::size_t length = utf8Length(text);
+    const std::size_t length = common::utf8Length(text);
     if (length >= width) {
         return std::string(text);
     }
@@ -160,11 +161,11 @@ std::string rightAligned(std::string_view text, std::size_t width) {
 }
 
 std::string leftAligned(std::string_view text, std::size_t width) {
-    const std::size_t length = utf8Length(text);
+    const std::size_t length = common::utf8Length(text);
     if (length >= width) {
         return std::string(text);
     }
     return std::string(text) + std::string(width - length, ' ');
 }
 
-} // namespace common
+} // namespace presentation

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace common {
+namespace presentation {
 
 inline constexpr std::string_view kSuffixDm = " DM";
 inline constexpr std::string_view kSuffixEurLetters = "EUR";
@@ -25,22 +25,23 @@ std::string_view eurSuffix(bool eurInsteadOfSymbol);
 
 // "Standard": grouping symbol and two decimals ("1.533,88"). Shown with two decimals, a
 // four-decimal amount rounds half away from zero, as the old Format did.
-std::string standardText(engine::Money amount, const NumberFormat& format);
+std::string standardText(engine::Money amount, const common::NumberFormat& format);
 // "Fixed": two decimals without grouping ("1533,88").
-std::string fixedText(engine::Money amount, const NumberFormat& format);
+std::string fixedText(engine::Money amount, const common::NumberFormat& format);
 // "0": rounded to a whole number (half away from zero), no grouping, no decimals.
 std::string wholeText(engine::Money amount);
 
 // AmountText(x): x in "Standard" followed by the currency suffix.
 std::string AmountText(engine::Money amount, std::string_view currencySuffix,
-                       const NumberFormat& format);
+                       const common::NumberFormat& format);
 // WholeAmountText(x): x in "0" followed by the currency suffix.
 std::string WholeAmountText(engine::Money amount, std::string_view currencySuffix);
 
 // The number of a text in "Standard" or "Fixed" (or any plain number of the locale): an
 // optional sign, digits with grouping symbols between them, the decimal symbol and at most four
 // decimals; blanks around it are ignored. Empty when the text is not such a number.
-std::optional<engine::Money> parseAmountText(std::string_view text, const NumberFormat& format);
+std::optional<engine::Money> parseAmountText(std::string_view text,
+                                             const common::NumberFormat& format);
 
 // The text without its last n characters (the currency suffix, " +", "+"); empty when the text
 // is not longer than that.
@@ -52,4 +53,4 @@ std::string_view withoutLastCharacters(std::string_view text, std::size_t n);
 std::string rightAligned(std::string_view text, std::size_t width);
 std::string leftAligned(std::string_view text, std::size_t width);
 
-} // namespace common
+} // namespace presentation

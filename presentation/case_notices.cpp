@@ -1,16 +1,16 @@
-#include "common/case_notices.h"
+#include "presentation/case_notices.h"
 
-#include "common/amount_text.h"
-#include "common/euro_display.h"
 #include "engine/recalculate.h"
+#include "presentation/amount_text.h"
+#include "presentation/euro_display.h"
 
-namespace common {
+namespace presentation {
 
 namespace {
 
 constexpr std::string_view kProgramTitle = "Gehaltora";
 
-std::string amount(double value, const engine::Case& c, const NumberFormat& format,
+std::string amount(double value, const engine::Case& c, const common::NumberFormat& format,
                    bool eurInsteadOfSymbol) {
     return AmountText(engine::Money::fromDouble(value),
                       CurrencySuffix(c.profile().Year, eurInsteadOfSymbol), format);
@@ -18,8 +18,8 @@ std::string amount(double value, const engine::Case& c, const NumberFormat& form
 
 } // namespace
 
-Message preview2005Message() {
-    return {MessageIcon::Exclamation,
+common::Message preview2005Message() {
+    return {common::MessageIcon::Exclamation,
             "Bitte beachten!",
             {"Haben Sie das Programm über Einstellungen/Starteinstellungen an 2005 angepaßt?",
              "Damit lassen sich aber nur die SV-Einstellungen anpassen!",
@@ -32,10 +32,11 @@ Message preview2005Message() {
 
 namespace {
 
-Message oneOffRefused(const engine::Case& c, const NumberFormat& format, bool eurInsteadOfSymbol) {
+common::Message oneOffRefused(const engine::Case& c, const common::NumberFormat& format,
+                              bool eurInsteadOfSymbol) {
     const engine::IncomeProfile& p = c.profile();
     const bool miniJob = engine::fromApril2003(p.Year, p.Month);
-    Message m{MessageIcon::Exclamation, "Bitte beachten!", {}};
+    common::Message m{common::MessageIcon::Exclamation, "Bitte beachten!", {}};
     m.lines.push_back("Eine Berechnung mit Einmalzahlungen ist für geringfügige Beschäftigung");
     m.lines.push_back("(pauschale Abgaben des AG, Regelung bis " +
                       amount(p.MarginalLimit, c, format, eurInsteadOfSymbol) + ")");
@@ -55,8 +56,8 @@ Message oneOffRefused(const engine::Case& c, const NumberFormat& format, bool eu
 
 } // namespace
 
-Message childAllowanceTaxMessage() {
-    return {MessageIcon::Exclamation,
+common::Message childAllowanceTaxMessage() {
+    return {common::MessageIcon::Exclamation,
             "Bitte beachten!",
             {"Die gleich angezeigte Steuer wird mit Kinderfreibeträgen berechnet.",
              "Es ist dies NICHT die Lohnsteuer, sondern die Maßstabsteuer",
@@ -69,17 +70,18 @@ Message childAllowanceTaxMessage() {
              "festgestellt und angewendet!"}};
 }
 
-std::optional<Message> noticeMessage(engine::Notice notice, const engine::Case& c,
-                                     const NumberFormat& format, bool eurInsteadOfSymbol) {
+std::optional<common::Message> noticeMessage(engine::Notice notice, const engine::Case& c,
+                                             const common::NumberFormat& format,
+                                             bool eurInsteadOfSymbol) {
     switch (notice) {
     case engine::Notice::None:
         return std::nullopt;
     case engine::Notice::Preview2005:
         return preview2005Message();
     case engine::Notice::ConversionRefused:
-        return Message{MessageIcon::Stop,
-                       std::string(kCurrencyChangeRefusalTitle),
-                       {std::string(kCurrencyChangeRefusalText)}};
+        return common::Message{common::MessageIcon::Stop,
+                               std::string(kCurrencyChangeRefusalTitle),
+                               {std::string(kCurrencyChangeRefusalText)}};
     case engine::Notice::OneOffRefused:
         return oneOffRefused(c, format, eurInsteadOfSymbol);
     case engine::Notice::ChildAllowanceTaxNote:
@@ -88,8 +90,8 @@ std::optional<Message> noticeMessage(engine::Notice notice, const engine::Case& 
     return std::nullopt;
 }
 
-std::optional<Message> marginalOptionsMessage(engine::MarginalOptionsError error,
-                                              const engine::Case& c) {
+std::optional<common::Message> marginalOptionsMessage(engine::MarginalOptionsError error,
+                                                      const engine::Case& c) {
     const bool miniJob = engine::fromApril2003(c.profile().Year, c.profile().Month);
     std::string reason;
     switch (error) {
@@ -104,15 +106,17 @@ std::optional<Message> marginalOptionsMessage(engine::MarginalOptionsError error
                          : "Steuerfreiheit und SV-Freiheit nicht möglich!";
         break;
     }
-    return Message{MessageIcon::Stop, "Abbruch", {"Bitte Eingabe korrigieren!", reason}};
+    return common::Message{
+        common::MessageIcon::Stop, "Abbruch", {"Bitte Eingabe korrigieren!", reason}};
 }
 
-Message oneOffBelowMinimumMessage(double limit, const engine::Case& c, const NumberFormat& format,
-                                  bool eurInsteadOfSymbol) {
-    return {MessageIcon::Exclamation,
+common::Message oneOffBelowMinimumMessage(double limit, const engine::Case& c,
+                                          const common::NumberFormat& format,
+                                          bool eurInsteadOfSymbol) {
+    return {common::MessageIcon::Exclamation,
             std::string(kProgramTitle),
             {"Sonderzahlungen bis " + amount(limit, c, format, eurInsteadOfSymbol) +
              " sind direkt dem Brutto zuzurechnen! Bitte Löschen und dem Brutto zurechnen!"}};
 }
 
-} // namespace common
+} // namespace presentation

@@ -8,22 +8,24 @@
 
 #include <optional>
 
-namespace common {
+namespace presentation {
 
 // The 2005 notice and the note that the wage tax shown is the base tax with child allowances.
-Message preview2005Message();
-Message childAllowanceTaxMessage();
+common::Message preview2005Message();
+common::Message childAllowanceTaxMessage();
 
 // The message of a notice of the case in its current period; empty for Notice::None.
-std::optional<Message> noticeMessage(engine::Notice notice, const engine::Case& c,
-                                     const NumberFormat& format, bool eurInsteadOfSymbol);
+std::optional<common::Message> noticeMessage(engine::Notice notice, const engine::Case& c,
+                                             const common::NumberFormat& format,
+                                             bool eurInsteadOfSymbol);
 
 // The options window's refusal of a combination of marginal-employment choices.
-std::optional<Message> marginalOptionsMessage(engine::MarginalOptionsError error,
-                                              const engine::Case& c);
+std::optional<common::Message> marginalOptionsMessage(engine::MarginalOptionsError error,
+                                                      const engine::Case& c);
 
 // Closing the settings dialog with a one-off payment small enough to belong into the gross.
-Message oneOffBelowMinimumMessage(double limit, const engine::Case& c, const NumberFormat& format,
-                                  bool eurInsteadOfSymbol);
+common::Message oneOffBelowMinimumMessage(double limit, const engine::Case& c,
+                                          const common::NumberFormat& format,
+                                          bool eurInsteadOfSymbol);
 
-} // namespace common
+} // namespace presentation

@@ -1,10 +1,10 @@
-#include "common/euro_display.h"
+#include "presentation/euro_display.h"
 
-#include "common/amount_text.h"
+#include "presentation/amount_text.h"
 
 #include <optional>
 
-namespace common {
+namespace presentation {
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr std::size_t kFirstEinmal = static_cast<std::size_t>(AmountPanel::Einma
 constexpr std::size_t kVl = static_cast<std::size_t>(AmountPanel::VL);
 
 std::optional<std::string> convertedStandard(std::string_view dmNumber,
-                                             const NumberFormat& format) {
+                                             const common::NumberFormat& format) {
     const std::optional<engine::Money> dm = parseAmountText(dmNumber, format);
     if (!dm) {
         return std::nullopt;
@@ -27,7 +27,7 @@ engine::Money dmToEurForDisplay(engine::Money dm) {
 }
 
 AmountPanelTexts euroDisplayTexts(const AmountPanelTexts& dmTexts, engine::Money vlEmployerShare,
-                                  bool eurInsteadOfSymbol, const NumberFormat& format) {
+                                  bool eurInsteadOfSymbol, const common::NumberFormat& format) {
     AmountPanelTexts texts = dmTexts;
     const std::string_view unit = eurSuffix(eurInsteadOfSymbol);
 
@@ -55,4 +55,4 @@ AmountPanelTexts euroDisplayTexts(const AmountPanelTexts& dmTexts, engine::Money
     return texts;
 }
 
-} // namespace common
+} // namespace presentation

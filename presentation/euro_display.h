@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace common {
+namespace presentation {
 
 using engine::EurFactor;
 
@@ -69,10 +69,10 @@ using AmountPanelTexts = std::array<std::string, kAmountPanelCount>;
 // brackets, vlEmployerShare converted in brackets. A panel whose text is no number (an empty
 // panel) stays as it was.
 AmountPanelTexts euroDisplayTexts(const AmountPanelTexts& dmTexts, engine::Money vlEmployerShare,
-                                  bool eurInsteadOfSymbol, const NumberFormat& format);
+                                  bool eurInsteadOfSymbol, const common::NumberFormat& format);
 
 // A DM amount in EUR as the Euro display shows it: divided by EurFactor, rounded to two
 // decimals.
 engine::Money dmToEurForDisplay(engine::Money dm);
 
-} // namespace common
+} // namespace presentation

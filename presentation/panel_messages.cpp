@@ -1,10 +1,10 @@
-#include "app/panel_messages.h"
+#include "presentation/panel_messages.h"
 
-#include "common/amount_text.h"
+#include "presentation/amount_text.h"
 
 #include <cmath>
 
-namespace app {
+namespace presentation {
 
 namespace {
 
@@ -16,7 +16,7 @@ Money money(float value) {
 
 // A number as the input boxes propose it: up to four decimals, trailing zeros dropped.
 std::string plainNumber(double value, const common::NumberFormat& format) {
-    std::string text = common::fixedText(Money::fromDouble(value), format);
+    std::string text = presentation::fixedText(Money::fromDouble(value), format);
     const Money exact = Money::fromDouble(value);
     const std::int64_t rest = std::llabs(exact.units()) % 100;
     if (rest != 0) {
@@ -52,8 +52,8 @@ common::Message personnelCostMessage(const engine::Case& currentCase, bool eurIn
                                      const common::NumberFormat& format) {
     const engine::CalcResult& r = currentCase.result();
     const std::string_view suffix =
-        common::CurrencySuffix(currentCase.profile().Year, eurInsteadOfSymbol);
-    const auto amount = [&](Money m) { return common::AmountText(m, suffix, format); };
+        presentation::CurrencySuffix(currentCase.profile().Year, eurInsteadOfSymbol);
+    const auto amount = [&](Money m) { return presentation::AmountText(m, suffix, format); };
     return common::Message{
         common::MessageIcon::Information,
         "Personalkosten",
@@ -68,8 +68,8 @@ common::Message otherAdjustmentsMessage(const engine::Case& currentCase, bool eu
                                         const common::NumberFormat& format) {
     const engine::IncomeProfile& p = currentCase.profile();
     const engine::CalcResult& r = currentCase.result();
-    const std::string_view suffix = common::CurrencySuffix(p.Year, eurInsteadOfSymbol);
-    const auto amount = [&](Money m) { return common::AmountText(m, suffix, format); };
+    const std::string_view suffix = presentation::CurrencySuffix(p.Year, eurInsteadOfSymbol);
+    const auto amount = [&](Money m) { return presentation::AmountText(m, suffix, format); };
     return common::Message{common::MessageIcon::Exclamation,
                            "Sonstiges",
                            {"Sonstige Be-/Abzüge enthalten:",
@@ -116,4 +116,4 @@ std::string constantRateText(float constantRate, const common::NumberFormat& for
     return plainNumber(100.0 * engine::fourDecimals(constantRate), format) + " %";
 }
 
-} // namespace app
+} // namespace presentation

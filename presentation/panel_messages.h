@@ -2,14 +2,14 @@
 // What the panel clicks of the main window say and ask: the overviews "Personalkosten" and
 // "Sonstiges", and the input boxes of the tax-card allowance and the constant tax rate.
 
-#include "common/case_notices.h"
 #include "common/message.h"
 #include "common/number_format.h"
 #include "engine/case.h"
+#include "presentation/case_notices.h"
 
 #include <string>
 
-namespace app {
+namespace presentation {
 
 struct InputRequest {
     std::string prompt;
@@ -33,12 +33,4 @@ InputRequest constantRateRequest(const engine::Case& currentCase,
 // The constant-rate label: 100·ConstantRate followed by " %".
 std::string constantRateText(float constantRate, const common::NumberFormat& format);
 
-} // namespace app
-
-namespace app {
-
-// The 2005 notice and the base-tax note are the case's own messages.
-using common::childAllowanceTaxMessage;
-using common::preview2005Message;
-
-} // namespace app
+} // namespace presentation

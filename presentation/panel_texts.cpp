@@ -1,17 +1,17 @@
-#include "app/panel_texts.h"
+#include "presentation/panel_texts.h"
 
-#include "common/amount_text.h"
 #include "engine/recalculate.h"
 #include "engine/year_parameters.h"
+#include "presentation/amount_text.h"
 
 #include <cmath>
 
-namespace app {
+namespace presentation {
 
 namespace {
 
-using common::AmountPanel;
 using engine::Money;
+using presentation::AmountPanel;
 
 std::size_t at(AmountPanel panel) {
     return static_cast<std::size_t>(panel);
@@ -27,7 +27,7 @@ Money money(float value) {
 
 // A percentage with two decimals and the sign directly after it ("13,31%").
 std::string percentText(double percent, const common::NumberFormat& format) {
-    return common::fixedText(money(percent), format) + "%";
+    return presentation::fixedText(money(percent), format) + "%";
 }
 
 } // namespace
@@ -42,12 +42,12 @@ MainPanelTexts mainPanelTexts(const engine::Case& currentCase, bool eurInsteadOf
     const engine::IncomeProfile& p = currentCase.profile();
     const engine::CalcResult& r = currentCase.result();
     const engine::YearParameters& yp = currentCase.params();
-    const std::string_view suffix = common::CurrencySuffix(p.Year, eurInsteadOfSymbol);
-    const auto amount = [&](Money m) { return common::AmountText(m, suffix, format); };
-    const auto whole = [&](Money m) { return common::WholeAmountText(m, suffix); };
+    const std::string_view suffix = presentation::CurrencySuffix(p.Year, eurInsteadOfSymbol);
+    const auto amount = [&](Money m) { return presentation::AmountText(m, suffix, format); };
+    const auto whole = [&](Money m) { return presentation::WholeAmountText(m, suffix); };
 
     MainPanelTexts t;
-    common::AmountPanelTexts& a = t.amounts;
+    presentation::AmountPanelTexts& a = t.amounts;
     a[at(AmountPanel::BruttoEinkommen)] = amount(p.DirectGrossInput);
     a[at(AmountPanel::VorteilsGeld)] = amount(money(p.BenefitInKind));
     a[at(AmountPanel::Steuern)] = amount(r.WageTaxMonthly);
@@ -75,10 +75,10 @@ MainPanelTexts mainPanelTexts(const engine::Case& currentCase, bool eurInsteadOf
                              r.PvOneOff};
     for (std::size_t i = 0; i < 8; ++i) {
         const Money shown = t.oneOffShown ? oneOff[i] : Money();
-        a[at(AmountPanel::Einmal0) + i] = common::fixedText(shown, format);
+        a[at(AmountPanel::Einmal0) + i] = presentation::fixedText(shown, format);
     }
     a[at(AmountPanel::Einmal0)] += " +";
-    const std::string vl = common::fixedText(r.VlEmployerShareShown, format);
+    const std::string vl = presentation::fixedText(r.VlEmployerShareShown, format);
     a[at(AmountPanel::VL)] = p.VlAddedToGross ? vl + "+" : "(" + vl + ")";
     t.vlShown = r.VlEmployerShareShown > Money();
 
@@ -114,4 +114,4 @@ MainPanelTexts mainPanelTexts(const engine::Case& currentCase, bool eurInsteadOf
     return t;
 }
 
-} // namespace app
+} // namespace presentation

@@ -3,17 +3,17 @@
 // the Euro display, the allowance column, the gauges and the markers. Everything the window
 // shows is computed here from the case, never read back from a panel.
 
-#include "common/euro_display.h"
 #include "common/number_format.h"
 #include "engine/case.h"
+#include "presentation/euro_display.h"
 
 #include <string>
 
-namespace app {
+namespace presentation {
 
 struct MainPanelTexts {
-    common::AmountPanelTexts amounts; // in the order of common::AmountPanel
-    bool oneOffShown = false;         // Einmal 0–7
+    presentation::AmountPanelTexts amounts; // in the order of presentation::AmountPanel
+    bool oneOffShown = false;               // Einmal 0–7
     bool vlShown = false;
 
     // Left column, annual amounts.
@@ -47,4 +47,4 @@ MainPanelTexts mainPanelTexts(const engine::Case& currentCase, bool eurInsteadOf
 // The rate of the health slider in the format "0.0" ("13,5").
 std::string healthRateText(float rate, const common::NumberFormat& format);
 
-} // namespace app
+} // namespace presentation

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace app {
+namespace presentation {
 
 // The window title starts with it and the year follows directly.
 inline constexpr std::string_view kProductTitle = "Gehaltora ";
@@ -16,4 +16,4 @@ inline constexpr std::string_view kDownloads = "https://gehaltora.example.org/do
 inline constexpr std::string_view kMakerNotice =
     "Aktualisierungen finden Sie auf der Homepage: gehaltora.example.org";
 
-} // namespace app
+} // namespace presentation

@@ -1,11 +1,11 @@
-#include "app/year_captions.h"
+#include "presentation/year_captions.h"
 
-#include "app/product_info.h"
-#include "common/amount_text.h"
+#include "presentation/amount_text.h"
+#include "presentation/product_info.h"
 
 #include <cstdio>
 
-namespace app {
+namespace presentation {
 
 YearCaptions yearCaptions(engine::CalcYear year, bool eurInsteadOfSymbol) {
     const int y = year.year();
@@ -49,8 +49,8 @@ YearCaptions yearCaptions(engine::CalcYear year, bool eurInsteadOfSymbol) {
                              : "Klick rechts für Übersicht der Abgaben von AG und AN!";
     c.marginalRateStatus =
         "von " +
-        common::WholeAmountText(engine::Money::whole(100),
-                                common::CurrencySuffix(year, eurInsteadOfSymbol)) +
+        presentation::WholeAmountText(engine::Money::whole(100),
+                                      presentation::CurrencySuffix(year, eurInsteadOfSymbol)) +
         " mehr Einkommen werden soviel % Steuern gezahlt (ohne Einmalzahlungen)";
     if (y >= 1996) {
         c.soliTag = "DBTTip:Ab 1996 Bemessung nach fiktiver Lohnsteuer mit Kinderfreibeträgen, "
@@ -131,4 +131,4 @@ int startMonth(int currentMonth) {
     return currentMonth <= 1 ? 12 : currentMonth - 1;
 }
 
-} // namespace app
+} // namespace presentation

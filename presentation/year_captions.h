@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace presentation {
 
 struct YearCaptions {
     std::string grossCaption; // over GeldEingabe: "DM", "€" or "EUR"
@@ -60,4 +60,4 @@ std::string vlStatus(bool vlAddedToGross);
 // The month the calculator starts with: the month of the last day of the previous month.
 int startMonth(int currentMonth);
 
-} // namespace app
+} // namespace presentation

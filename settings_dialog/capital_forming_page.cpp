@@ -1,7 +1,7 @@
 #include "settings_dialog/capital_forming_page.h"
 
-#include "app/shared/amount_input.h"
-#include "app/shared/qt_text.h"
+#include "app_shared/amount_input.h"
+#include "app_shared/qt_text.h"
 #include "settings_dialog/settings_panels.h"
 #include "settings_dialog/vl_options.h"
 #include "ui_capital_forming_page.h"

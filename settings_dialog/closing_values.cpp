@@ -1,6 +1,6 @@
 #include "settings_dialog/closing_values.h"
 
-#include "common/case_notices.h"
+#include "presentation/case_notices.h"
 #include "settings_dialog/vl_options.h"
 
 #include <cmath>
@@ -24,7 +24,7 @@ std::size_t index(int option, std::size_t count) {
 std::optional<common::Message> closingRefusal(const engine::Case& c, const ClosingValues& values,
                                               const common::NumberFormat& format, bool eur) {
     if (const std::optional<double> limit = c.oneOffBelowMinimum()) {
-        return common::oneOffBelowMinimumMessage(*limit, c, format, eur);
+        return presentation::oneOffBelowMinimumMessage(*limit, c, format, eur);
     }
     if (values.shortTerm && values.directInsurance > 0) {
         return common::Message{

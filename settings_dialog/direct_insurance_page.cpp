@@ -1,6 +1,7 @@
 #include "settings_dialog/direct_insurance_page.h"
 
-#include "app/shared/qt_text.h"
+#include "app_shared/qt_text.h"
+#include "presentation/euro_display.h"
 #include "settings_dialog/dialog_texts.h"
 #include "settings_dialog/direct_insurance_texts.h"
 #include "settings_dialog/settings_panels.h"
@@ -17,8 +18,8 @@ DirectInsurancePage::DirectInsurancePage(PageContext& context, QWidget* parent)
                            m_ui->KammerAb, m_ui->KammerMax, m_ui->SvBrutto}) {
         makeAmountBox(box);
     }
-    // The company-car window comes later; until then its button is shown but does nothing.
-    m_ui->PkwNutzung->setEnabled(false);
+    // The company-car window, once its folder provides it.
+    offerTool(m_ui->PkwNutzung, app::kToolCompanyCar);
     wire();
 }
 
@@ -50,7 +51,7 @@ void DirectInsurancePage::load() {
     m_ui->KirchBefreiung->setChecked(!p.FlatChurchTaxApplies);
     m_ui->SvBruttoAbweichend->setChecked(p.SvGrossOverrideOn);
     m_ui->SvBrutto->setText(boxNumber(p.SvGrossOverride));
-    m_ui->EuroFaktor->setText(qtText(euroFactorText(settings().eurFactor, format())));
+    m_ui->EuroFaktor->setText(qtText(euroFactorText(presentation::EurFactor, format())));
     showChamber();
     refresh(Reload::None);
 }

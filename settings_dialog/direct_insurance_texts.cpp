@@ -1,7 +1,7 @@
 #include "settings_dialog/direct_insurance_texts.h"
 
-#include "common/amount_text.h"
 #include "engine/year_tables.h"
+#include "presentation/amount_text.h"
 #include "settings_dialog/dialog_texts.h"
 
 namespace settings_dialog {
@@ -11,8 +11,8 @@ std::string directInsuranceCapCaption(const engine::Case& c, bool eur,
     const engine::CalcYear year = c.profile().Year;
     const double limit = engine::YearAllowances::of(year).directInsuranceLimit;
     return "max. " +
-           common::AmountText(engine::Money::fromDouble(limit), common::CurrencySuffix(year, eur),
-                              format) +
+           presentation::AmountText(engine::Money::fromDouble(limit),
+                                    presentation::CurrencySuffix(year, eur), format) +
            " monatl., größerer Betrag als Teil von Einmalbezug";
 }
 

@@ -1,6 +1,6 @@
 #include "settings_dialog/fund_list_window.h"
 
-#include "app/shared/qt_text.h"
+#include "app_shared/qt_text.h"
 #include "ui_fund_list_window.h"
 
 #include <QHeaderView>

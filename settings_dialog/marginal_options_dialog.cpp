@@ -1,7 +1,7 @@
 #include "settings_dialog/marginal_options_dialog.h"
 
-#include "app/shared/qt_text.h"
-#include "common/case_notices.h"
+#include "app_shared/qt_text.h"
+#include "presentation/case_notices.h"
 #include "settings_dialog/marginal_options_view.h"
 #include "settings_dialog/settings_panels.h"
 #include "ui_marginal_options_dialog.h"
@@ -110,7 +110,7 @@ void MarginalOptionsDialog::store() {
     options.taxOption = m_taxes->checkedId();
     const engine::MarginalOptionsError error = m_edited.setMarginalOptions(options);
     if (const std::optional<common::Message> refusal =
-            common::marginalOptionsMessage(error, m_edited)) {
+            presentation::marginalOptionsMessage(error, m_edited)) {
         m_prompts.message(*refusal);
         return;
     }

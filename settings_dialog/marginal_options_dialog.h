@@ -2,7 +2,7 @@
 // MarginalOptionsDialog: the options window gering of marginal employment, working on the
 // settings dialog's copy of the case.
 
-#include "app/shared/prompts.h"
+#include "app_shared/prompts.h"
 #include "engine/case.h"
 #include "settings_dialog/settings_page.h"
 

@@ -1,7 +1,7 @@
 #include "settings_dialog/marginal_options_view.h"
 
-#include "common/amount_text.h"
 #include "engine/recalculate.h"
+#include "presentation/amount_text.h"
 #include "settings_dialog/dialog_texts.h"
 
 namespace settings_dialog {
@@ -39,15 +39,15 @@ constexpr std::array<std::string_view, kTaxOptionCount> kTaxExplanationsFrom = {
 MarginalOptionsTexts marginalOptionsTexts(const engine::Case& c, bool eur,
                                           const common::NumberFormat& format) {
     const engine::IncomeProfile& p = c.profile();
-    const std::string_view suffix = common::CurrencySuffix(p.Year, eur);
+    const std::string_view suffix = presentation::CurrencySuffix(p.Year, eur);
     const bool miniJob = engine::fromApril2003(p.Year, p.Month);
     MarginalOptionsTexts t;
     t.windowCaption =
         std::to_string(p.Year.year()) + ": Optionen unterhalb " +
-        common::AmountText(engine::Money::fromDouble(engine::fourDecimals(p.MarginalLimit)), suffix,
-                           format);
+        presentation::AmountText(engine::Money::fromDouble(engine::fourDecimals(p.MarginalLimit)),
+                                 suffix, format);
     t.slidingZoneCaption = "Mini-Job Gleitzone anwenden von 400 bis " +
-                           common::AmountText(engine::Money::whole(800), suffix, format);
+                           presentation::AmountText(engine::Money::whole(800), suffix, format);
     t.variantCaptions = kVariantsBefore;
     if (miniJob) {
         t.variantCaptions[0] = "pausch. 12% RV, 11% KV";

@@ -1,6 +1,6 @@
 #include "settings_dialog/net_adjustments.h"
 
-#include "common/amount_text.h"
+#include "presentation/amount_text.h"
 
 #include <cmath>
 
@@ -44,8 +44,8 @@ std::array<std::string, 4> deferredCompensationStatusTips(const engine::Case& c,
     // 4 % of the West pension ceiling, the tax-free and SV-free room of the year.
     const float ceiling = c.params().tables.rvCeilingFor(p.Knappschaft, 0, p.Year);
     const double x = std::floor(0.04 * engine::fourDecimals(ceiling));
-    const std::string limit = common::AmountText(engine::Money::fromDouble(x),
-                                                 common::CurrencySuffix(p.Year, eur), format);
+    const std::string limit = presentation::AmountText(
+        engine::Money::fromDouble(x), presentation::CurrencySuffix(p.Year, eur), format);
     return {"komplett steuerfrei, SV-frei bis " + limit, "komplett steuerfrei, komplett SV-frei",
             "steuerfrei bis " + limit + ", darüber pauschal besteuert, SV-frei bis " + limit,
             "steuerfrei bis " + limit + ", darüber regelbesteuert, SV-frei bis " + limit};

@@ -1,8 +1,8 @@
 #include "settings_dialog/one_off_page.h"
 
-#include "app/shared/amount_input.h"
-#include "app/shared/qt_text.h"
-#include "common/case_notices.h"
+#include "app_shared/amount_input.h"
+#include "app_shared/qt_text.h"
+#include "presentation/case_notices.h"
 #include "settings_dialog/one_off_view.h"
 #include "settings_dialog/settings_panels.h"
 #include "ui_one_off_page.h"
@@ -130,8 +130,8 @@ void OneOffPage::settleOneOff() {
     }
     engine::Notice notice = engine::Notice::None;
     edit([&](engine::Case& c) { notice = c.setOneOffPayment(amount); });
-    if (const std::optional<common::Message> refusal =
-            common::noticeMessage(notice, edited(), format(), settings().eurInsteadOfSymbol)) {
+    if (const std::optional<common::Message> refusal = presentation::noticeMessage(
+            notice, edited(), format(), settings().eurInsteadOfSymbol)) {
         m_ui->Einmalzahlung->setText(QStringLiteral("0"));
         prompts().message(*refusal);
     }

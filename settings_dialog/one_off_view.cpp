@@ -1,6 +1,6 @@
 #include "settings_dialog/one_off_view.h"
 
-#include "common/amount_text.h"
+#include "presentation/amount_text.h"
 
 #include <cmath>
 
@@ -29,9 +29,9 @@ OneOffView oneOffView(const engine::IncomeProfile& p, const engine::CalcResult& 
         v.svDaysLabel = "SV-Tage gesamt:";
     }
     v.kvDecemberLabel = "KV% Dez " + previousYear;
-    v.liableParts = {common::fixedText(r.OneOffSvShareKv, format),
-                     common::fixedText(r.OneOffSvShareAv, format),
-                     common::fixedText(r.OneOffSvShareRv, format)};
+    v.liableParts = {presentation::fixedText(r.OneOffSvShareKv, format),
+                     presentation::fixedText(r.OneOffSvShareAv, format),
+                     presentation::fixedText(r.OneOffSvShareRv, format)};
     return v;
 }
 

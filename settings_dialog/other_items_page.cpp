@@ -1,6 +1,6 @@
 #include "settings_dialog/other_items_page.h"
 
-#include "app/shared/qt_text.h"
+#include "app_shared/qt_text.h"
 #include "settings_dialog/net_adjustments.h"
 #include "settings_dialog/settings_panels.h"
 #include "ui_other_items_page.h"
@@ -25,11 +25,13 @@ OtherItemsPage::OtherItemsPage(PageContext& context, QWidget* parent)
     for (const std::string_view kind : kDeduction2Kinds) {
         m_ui->AbzugArt->addItem(qtText(kind));
     }
-    // Their windows come later; until then the buttons are shown but do nothing.
-    for (QPushButton* button : {m_ui->UKasse, m_ui->LazKonto, m_ui->Pensionskasse,
-                                m_ui->Pensionsfonds, m_ui->Pfaendung}) {
-        button->setEnabled(false);
+    // The deferred-compensation kinds 0–3 and the garnishment table.
+    QPushButton* const deferred[] = {m_ui->UKasse, m_ui->LazKonto, m_ui->Pensionskasse,
+                                     m_ui->Pensionsfonds};
+    for (int kind = 0; kind < 4; ++kind) {
+        offerTool(deferred[kind], app::kToolDeferredCompensation, kind);
     }
+    offerTool(m_ui->Pfaendung, app::kToolGarnishment);
     connect(m_ui->Kurzfristig, &QCheckBox::clicked, this,
             [this](bool on) { edit([on](engine::Case& c) { c.setShortTermEmployment(on); }); });
     connect(m_ui->Kindergeld, &QCheckBox::clicked, this, [this](bool on) {

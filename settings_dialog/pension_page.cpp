@@ -1,6 +1,6 @@
 #include "settings_dialog/pension_page.h"
 
-#include "app/shared/amount_input.h"
+#include "app_shared/amount_input.h"
 #include "settings_dialog/settings_panels.h"
 #include "ui_pension_page.h"
 

@@ -1,24 +1,16 @@
 #pragma once
-// SettingsCommands: the menu "&Einstellungen". The start-settings editor, the tax-card
-// allowance and the settings dialog work now; the storage folders come with their window.
+// The commands of the settings dialog and its neighbours: the tabs of "&Einstellungen", the
+// tax-card allowance, the list of health-insurance funds and the start-settings editor.
 
-#include "app/menu_spec.h"
+#include "app_shared/window_context.h"
 
 #include <QString>
 
-namespace app {
+namespace settings_dialog {
 
-class MainWindow;
+void registerCommands(app::CommandBoard& board, app::WindowContext& context);
 
-class SettingsCommands {
-public:
-    static MenuSpec menu();
-    static void connect(MainWindow& window);
+// The settings dialog, modal, on tab with caption; the case takes what it changed.
+void openSettingsDialog(app::WindowContext& context, int tab, const QString& caption);
 
-    // The settings dialog, modal, on tab with caption; the case takes what it changed.
-    static void openSettingsDialog(MainWindow& window, int tab, const QString& caption);
-    // The list of health-insurance funds; a rate taken there moves the health-rate slider.
-    static void showFundList(MainWindow& window);
-};
-
-} // namespace app
+} // namespace settings_dialog

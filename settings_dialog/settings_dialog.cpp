@@ -1,6 +1,7 @@
 #include "settings_dialog/settings_dialog.h"
 
-#include "app/shared/qt_text.h"
+#include "app_shared/program_icon.h"
+#include "app_shared/qt_text.h"
 #include "settings_dialog/capital_forming_page.h"
 #include "settings_dialog/church_page.h"
 #include "settings_dialog/dialog_texts.h"
@@ -14,21 +15,34 @@
 #include "ui_settings_dialog.h"
 
 #include <QMouseEvent>
-#include <QStatusTipEvent>
 
 namespace settings_dialog {
 
 using app::qtText;
 
-SettingsDialog::SettingsDialog(app::CaseModel& model, app::Prompts& prompts,
-                               SettingsContext settings, QWidget* parent)
-    : QDialog(parent), m_model(model), m_prompts(prompts), m_settings(std::move(settings)),
-      m_edited(model.currentCase()), m_pageContext{m_edited, m_prompts, m_settings,
-                                                   [this](Reload reload) { caseChanged(reload); }},
+namespace {
+
+SettingsContext settingsOf(const app::WindowContext& context) {
+    SettingsContext settings;
+    settings.format = context.format();
+    settings.eurInsteadOfSymbol = context.view().eurInsteadOfSymbol();
+    settings.tooltipsOn = context.view().tooltipsOn();
+    settings.window = &context;
+    return settings;
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(app::WindowContext& context, QWidget* parent)
+    : SideWindow(context, parent), m_model(context.model()), m_prompts(context.prompts()),
+      m_settings(settingsOf(context)),
+      m_edited(m_model.currentCase()), m_pageContext{m_edited, m_prompts, m_settings,
+                                                     [this](Reload reload) {
+                                                         caseChanged(reload);
+                                                     }},
       m_ui(std::make_unique<Ui::SettingsDialog>()) {
     m_ui->setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_ui->Programmsymbol->setPixmap(m_settings.programIcon.pixmap(32, 32));
+    m_ui->Programmsymbol->setPixmap(app::programIcon().pixmap(32, 32));
     m_ui->Programmsymbol->installEventFilter(this);
 
     // Rules of the case that the tabs only show: without its box there is no automatic child
@@ -55,12 +69,9 @@ SettingsDialog::SettingsDialog(app::CaseModel& model, app::Prompts& prompts,
         m_ui->Register->addTab(page, qtText(tabLabel(tab)));
         page->load();
         // Over the empty area of a tab the explanation line is emptied.
-        page->setMouseTracking(true);
-        page->installEventFilter(this);
+        clearExplanationOver(page);
     }
-    setMouseTracking(true);
-    installEventFilter(this);
-    applyTags(this, m_settings.tooltipsOn);
+    applyTooltipSwitch();
     // Return in a box finishes the entry; it never closes the dialog.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
@@ -82,9 +93,13 @@ void SettingsDialog::openAt(int tab, const QString& caption) {
 void SettingsDialog::caseChanged(Reload reload) {
     m_touched = true;
     for (SettingsPage* page : m_pages) {
-        page->refresh(reload);
+        if (reload == Reload::Everything) {
+            page->load();
+        } else {
+            page->refresh(reload);
+        }
     }
-    applyTags(this, m_settings.tooltipsOn);
+    applyTooltipSwitch();
 }
 
 void SettingsDialog::closeRequested() {
@@ -119,41 +134,13 @@ void SettingsDialog::commit() {
     m_touched = false;
 }
 
-void SettingsDialog::explain(const QString& text) {
-    if (parentWidget() != nullptr) {
-        QStatusTipEvent tip(text);
-        QCoreApplication::sendEvent(parentWidget(), &tip);
-    }
-}
-
-bool SettingsDialog::event(QEvent* event) {
-    // The hints belong into the main window's explanation line; leaving a control (an empty
-    // tip) leaves the last hint standing.
-    if (event->type() == QEvent::StatusTip) {
-        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        if (!tip.isEmpty()) {
-            explain(tip);
-        }
-        return true;
-    }
-    return QDialog::event(event);
-}
-
 bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The program icon opens the info window.
     if (watched == m_ui->Programmsymbol && event->type() == QEvent::MouseButtonPress) {
-        if (m_settings.showInfo) {
-            m_settings.showInfo();
-        }
+        context().commands().run(QStringLiteral("actInfo"));
         return true;
     }
-    if (event->type() == QEvent::MouseMove) {
-        auto* area = static_cast<QWidget*>(watched);
-        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (area->childAt(position) == nullptr) {
-            explain(QStringLiteral(" "));
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return SideWindow::eventFilter(watched, event);
 }
 
 } // namespace settings_dialog

@@ -2,11 +2,8 @@
 // SettingsDialog: the modal dialog "Einstellungen" with its seven tabs, working on a copy of the
 // current case that it hands to the CaseModel in one operation when it closes.
 
-#include "app/shared/case_model.h"
-#include "app/shared/prompts.h"
+#include "app_shared/side_window.h"
 #include "settings_dialog/settings_page.h"
-
-#include <QDialog>
 
 #include <memory>
 #include <vector>
@@ -23,11 +20,10 @@ class OneOffPage;
 // direct insurance, stores the boxes and hands the case over. Closed by the title bar (or Esc)
 // the dialog keeps what the events changed and stores none of the boxes, as it always did; the
 // calculation follows either way.
-class SettingsDialog : public QDialog {
+class SettingsDialog : public app::SideWindow {
     Q_OBJECT
 public:
-    SettingsDialog(app::CaseModel& model, app::Prompts& prompts, SettingsContext settings,
-                   QWidget* parent = nullptr);
+    SettingsDialog(app::WindowContext& context, QWidget* parent = nullptr);
     ~SettingsDialog() override;
 
     // The tab to show and the window caption to show with it.
@@ -38,14 +34,12 @@ public slots:
     void reject() override;
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void caseChanged(Reload reload);
     void closeRequested();
     void commit();
-    void explain(const QString& text);
 
     app::CaseModel& m_model;
     app::Prompts& m_prompts;

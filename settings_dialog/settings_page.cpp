@@ -1,7 +1,7 @@
 #include "settings_dialog/settings_page.h"
 
-#include "app/shared/amount_input.h"
-#include "app/shared/qt_text.h"
+#include "app_shared/amount_input.h"
+#include "app_shared/qt_text.h"
 #include "settings_dialog/dialog_texts.h"
 
 namespace settings_dialog {
@@ -16,6 +16,19 @@ QString SettingsPage::boxNumber(double value) const {
 
 QString SettingsPage::boxNumber(float value) const {
     return app::qtText(boxText(value, format()));
+}
+
+void SettingsPage::offerTool(QAbstractButton* button, const char* id, int kind) {
+    const app::WindowContext* window = settings().window;
+    const app::CaseTool* tool =
+        window == nullptr ? nullptr : window->caseTool(QString::fromLatin1(id));
+    button->setEnabled(tool != nullptr);
+    if (tool == nullptr) {
+        return;
+    }
+    connect(button, &QAbstractButton::clicked, this, [this, tool, kind] {
+        edit([tool, kind](engine::Case& c) { (*tool)(c, kind); }, Reload::Everything);
+    });
 }
 
 double SettingsPage::number(const QLineEdit* box) const {

@@ -3,12 +3,13 @@
 // case, turns the events of its controls into operations on that copy, and hands over the
 // values of its boxes when the dialog closes with "&Schließen".
 
-#include "app/shared/prompts.h"
+#include "app_shared/prompts.h"
+#include "app_shared/window_context.h"
 #include "common/number_format.h"
 #include "engine/case.h"
 #include "settings_dialog/closing_values.h"
 
-#include <QIcon>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -22,15 +23,16 @@ struct SettingsContext {
     common::NumberFormat format = common::NumberFormat::german();
     bool eurInsteadOfSymbol = false;
     bool tooltipsOn = true;
-    float eurFactor = engine::EurFactor; // DM per EUR
-    QIcon programIcon;
-    std::function<void()> showInfo; // the program icon opens the info window
+    // The calculator's context, for the windows the dialog opens (company car, deferred
+    // compensation); none in tests of a single page.
+    const app::WindowContext* window = nullptr;
 };
 
 // What an event changed beyond the page that saw it.
 enum class Reload {
     None,
     StateDefaults, // church and chamber settings of the chosen state
+    Everything,    // a window opened from a page changed the case: every control anew
 };
 
 struct PageContext {
@@ -76,6 +78,9 @@ protected:
     QString boxNumber(float value) const;
     // The number in a box; a box that holds no number counts as 0.
     double number(const QLineEdit* box) const;
+    // A button that opens a window of the calculator on the working copy: enabled only when the
+    // context offers that tool.
+    void offerTool(QAbstractButton* button, const char* id, int kind = 0);
 
 private:
     PageContext& m_context;

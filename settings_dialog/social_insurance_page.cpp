@@ -1,6 +1,6 @@
 #include "settings_dialog/social_insurance_page.h"
 
-#include "app/shared/qt_text.h"
+#include "app_shared/qt_text.h"
 #include "settings_dialog/marginal_options_dialog.h"
 #include "settings_dialog/settings_panels.h"
 #include "ui_social_insurance_page.h"

@@ -1,8 +1,8 @@
 #include "settings_dialog/social_insurance_view.h"
 
-#include "common/amount_text.h"
 #include "engine/recalculate.h"
 #include "engine/surcharges.h"
+#include "presentation/amount_text.h"
 #include "settings_dialog/dialog_texts.h"
 
 namespace settings_dialog {
@@ -17,8 +17,8 @@ std::size_t at(SvRow row) {
 
 std::string amount(double value, const engine::Case& c, bool eur,
                    const common::NumberFormat& format) {
-    return common::AmountText(Money::fromDouble(value),
-                              common::CurrencySuffix(c.profile().Year, eur), format);
+    return presentation::AmountText(Money::fromDouble(value),
+                                    presentation::CurrencySuffix(c.profile().Year, eur), format);
 }
 
 // The rate as its label shows it: rounded to two decimals, shortest text.
@@ -52,7 +52,7 @@ SocialInsuranceView socialInsuranceView(const engine::Case& c, bool eur,
     v.yearText = std::to_string(year);
 
     const auto ceiling = [&](double value) {
-        return common::standardText(
+        return presentation::standardText(
             Money::fromDouble(engine::fourDecimals(static_cast<float>(value))), format);
     };
     v.ceilings[at(SvRow::Kv)] = ceiling(p.KvCeiling);

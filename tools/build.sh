@@ -4,9 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Build tools and libraries, then what the tests of real components use: the metric twins of
+# Arial and Courier New for printed pages, PDF tools to read printed pages back, a virtual X
+# server for screenshots and clipboard checks, and a clipboard client.
 packages=(build-essential cmake pkg-config git clang-format
           libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
-          qt6-base-dev qt6-base-dev-tools libgl-dev)
+          qt6-base-dev qt6-base-dev-tools libgl-dev
+          fonts-liberation2 poppler-utils xvfb xauth xclip)
 
 install_missing() {
     local missing=()
@@ -39,7 +43,7 @@ run)
     cmake --preset release >/dev/null
     cmake --build --preset release
     shift
-    exec ./build/release/app/gehaltor "$@"
+    exec ./build/release/bin/gehaltor "$@"
     ;;
 test)
     install_missing

@@ -2,8 +2,8 @@
 // panel it triggers.
 
 #include "app/main_window.h"
-#include "app/shared/case_model.h"
-#include "app/shared/scripted_prompts.h"
+#include "app_shared/case_model.h"
+#include "app_shared/scripted_prompts.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -1,7 +1,7 @@
 // CaseModel: one signal per recalculation, the inputs that mark the case changed, and the
 // window state.
 
-#include "app/shared/case_model.h"
+#include "app_shared/case_model.h"
 
 #include <QSignalSpy>
 #include <QTest>

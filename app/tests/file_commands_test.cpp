@@ -4,9 +4,10 @@
 
 #include "app/file_commands.h"
 #include "app/file_session.h"
-#include "app/shared/qt_text.h"
 #include "app/storage_folders_dialog.h"
 #include "app/tests/window_fixture.h"
+#include "app_shared/qt_text.h"
+#include "app_shared/testing/table_row.h"
 #include "common/ini_file.h"
 #include "common/program_home.h"
 #include "profiles/ein_file.h"
@@ -200,7 +201,7 @@ void FileCommandsTest::failedSaveChangesNothing() {
         const QByteArray oldFile = contentOf(bound);
         const QString title = f.window().windowTitle();
         const std::string before = storedRecord(f.model().profile());
-        const std::string recent = iniValue(FileCommands::session(f.window()), "Dateien", "1");
+        const std::string recent = iniValue(f.window().fileSession(), "Dateien", "1");
         f.prompts().clear();
 
         row.failingSave(f, folder, bound);
@@ -214,7 +215,7 @@ void FileCommandsTest::failedSaveChangesNothing() {
         QCOMPARE(storedRecord(f.model().profile()), before);
         QCOMPARE(f.window().windowTitle(), title);
         QCOMPARE(f.model().filePath(), bound);
-        QCOMPARE(iniValue(FileCommands::session(f.window()), "Dateien", "1"), recent);
+        QCOMPARE(iniValue(f.window().fileSession(), "Dateien", "1"), recent);
         if (QFile::exists(bound)) {
             QCOMPARE(contentOf(bound), oldFile);
         }
@@ -245,6 +246,7 @@ void FileCommandsTest::savedCaseOpensAsItWasSaved() {
          "35.000,00  €", 0},
     };
     for (const Row& row : rows) {
+        const TableRow tableRow(QString::fromUtf8(row.name));
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Fall.ein"));
         WindowFixture f;
@@ -291,6 +293,7 @@ void FileCommandsTest::olderAndUnreadableFiles() {
     QVERIFY(profiles::saveEinFile(current.toStdString(), saved.profile(),
                                   common::NumberFormat::german()));
     for (const Row& row : rows) {
+        const TableRow tableRow(QStringLiteral("%1 fields").arg(row.fields));
         const QString path = folder.filePath(QStringLiteral("Alt%1.ein").arg(row.fields));
         writeFile(path, firstFields(contentOf(current), row.fields));
         WindowFixture f;
@@ -322,7 +325,7 @@ void FileCommandsTest::recentFilesBelowBeenden() {
     const QString first = folder.filePath(QStringLiteral("Erste.ein"));
     const QString second = folder.filePath(QStringLiteral("zweite.ein"));
     WindowFixture f;
-    FileSession& session = FileCommands::session(f.window());
+    FileSession& session = f.window().fileSession();
     const auto texts = [&f] {
         QStringList shown;
         for (int i = 1; i <= 5; ++i) {
@@ -376,6 +379,7 @@ void FileCommandsTest::childAllowanceNoticeBeforeSaving() {
         std::size_t notices;
     };
     for (const Row row : {Row{false, 1}, Row{true, 0}}) {
+        const TableRow tableRow(QStringLiteral("warnings off: %1").arg(row.warningsOff));
         QTemporaryDir folder;
         WindowFixture f;
         f.prompts().setWarningsOff(row.warningsOff);
@@ -399,7 +403,7 @@ void FileCommandsTest::storageFoldersAdoptedCreatedAndWritten() {
     QTemporaryDir folder;
     const QString chosen = folder.filePath(QStringLiteral("Profile"));
     WindowFixture f;
-    FileSession& session = FileCommands::session(f.window());
+    FileSession& session = f.window().fileSession();
     StorageFoldersDialog dialog(session.storageFolders(), session.programHome(), session.iniFile(),
                                 f.prompts());
     dialog.show();
@@ -430,7 +434,7 @@ void FileCommandsTest::storageFoldersAdoptedCreatedAndWritten() {
 
 void FileCommandsTest::storageFoldersStandardThenCancelChangesNothing() {
     WindowFixture f;
-    FileSession& session = FileCommands::session(f.window());
+    FileSession& session = f.window().fileSession();
     session.storageFolders().followDataFolder("/anderswo");
     StorageFoldersDialog dialog(session.storageFolders(), session.programHome(), session.iniFile(),
                                 f.prompts());

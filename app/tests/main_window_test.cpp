@@ -2,8 +2,9 @@
 // the explanation line and the panel clicks.
 
 #include "app/tests/window_fixture.h"
-#include "common/amount_text.h"
-#include "common/euro_display.h"
+#include "app_shared/testing/table_row.h"
+#include "presentation/amount_text.h"
+#include "presentation/euro_display.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -54,6 +55,7 @@ void MainWindowTest::centsBarTo100AddsOneUnit() {
     const Row rows[] = {{0, "2.000,00  €"}, {99, "2.000,99  €"}, {100, "2.001,00  €"}};
     WindowFixture f;
     for (const Row& row : rows) {
+        const TableRow tableRow(QStringLiteral("cents %1").arg(row.cents));
         f.setGross(2000, row.cents);
         QCOMPARE(f.text(QStringLiteral("BruttoEinkommen")), QString::fromUtf8(row.gross));
         QCOMPARE(f.find<QScrollBar>(QStringLiteral("GeldEingabe"))->value(), 2000);
@@ -86,6 +88,7 @@ void MainWindowTest::retirementComparisonsFrom1999() {
         bool enabled;
     };
     for (const Row row : {Row{1998, false}, Row{1999, true}, Row{1992, false}, Row{2004, true}}) {
+        const TableRow tableRow(QStringLiteral("year %1").arg(row.year));
         f.chooseYear(row.year);
         for (const char* id : items) {
             QVERIFY2(
@@ -106,6 +109,7 @@ void MainWindowTest::classesFiveAndSixDisableChildOptions() {
     const Row rows[] = {{5, false}, {4, true}, {6, false}, {1, true}};
     WindowFixture f;
     for (const Row& row : rows) {
+        const TableRow tableRow(QStringLiteral("class %1").arg(row.taxClass));
         f.click(QStringLiteral("Steuerklasse%1").arg(row.taxClass));
         QCOMPARE(f.model().profile().TaxClass, row.taxClass);
         for (int i = 0; i < 10; ++i) {
@@ -121,7 +125,7 @@ void MainWindowTest::euroButtonConvertsAndRestores() {
     QPushButton* euro = f.find<QPushButton>(QStringLiteral("EURO_Knopf"));
     QVERIFY(euro->isVisible());
     QStringList dmTexts;
-    for (std::string_view name : common::kAmountPanelNames) {
+    for (std::string_view name : presentation::kAmountPanelNames) {
         dmTexts << f.text(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     QCOMPARE(f.text(QStringLiteral("BruttoEinkommen")), QStringLiteral("3.000,00 DM"));
@@ -131,8 +135,8 @@ void MainWindowTest::euroButtonConvertsAndRestores() {
     QCOMPARE(f.text(QStringLiteral("BruttoEinkommen")), QStringLiteral("1.533,88  €"));
     const engine::Money tax = f.model().result().WageTaxMonthly;
     QCOMPARE(f.text(QStringLiteral("Steuern")),
-             QString::fromStdString(common::standardText(common::dmToEurForDisplay(tax),
-                                                         common::NumberFormat::german()) +
+             QString::fromStdString(presentation::standardText(presentation::dmToEurForDisplay(tax),
+                                                               common::NumberFormat::german()) +
                                     "  €"));
     // The window is frozen: inputs, toolbar and menus take nothing.
     for (const char* name :
@@ -150,7 +154,7 @@ void MainWindowTest::euroButtonConvertsAndRestores() {
     f.click(QStringLiteral("EURO_Knopf"));
     QVERIFY(!f.model().euroDisplayMode());
     int i = 0;
-    for (std::string_view name : common::kAmountPanelNames) {
+    for (std::string_view name : presentation::kAmountPanelNames) {
         QCOMPARE(f.text(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))),
                  dmTexts[i++]);
     }
@@ -178,6 +182,7 @@ void MainWindowTest::yearOptionsSetTitleAndCaptions() {
     WindowFixture f;
     QCOMPARE(f.window().windowTitle(), QStringLiteral("Gehaltora 2004 [Neue Datei]"));
     for (const Row& row : rows) {
+        const TableRow tableRow(QStringLiteral("year %1").arg(row.year));
         f.chooseYear(row.year);
         QCOMPARE(f.window().windowTitle(), QString::fromUtf8(row.title));
         QCOMPARE(f.text(QStringLiteral("lblGeldEinheit")), QString::fromUtf8(row.gross));
@@ -280,6 +285,7 @@ void MainWindowTest::taxCardAllowanceEntry() {
          "200", "2400 DM"},
     };
     for (const Row& row : rows) {
+        const TableRow tableRow(QStringLiteral("year %1").arg(row.year));
         WindowFixture f;
         f.chooseYear(row.year);
         // A word is asked again; the number is taken.

@@ -2,8 +2,8 @@
 // people to compare with the layout: app_screenshot <file.png>.
 
 #include "app/main_window.h"
-#include "app/shared/case_model.h"
-#include "app/shared/prompts_dialog.h"
+#include "app_shared/case_model.h"
+#include "app_shared/prompts_dialog.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -4,12 +4,13 @@
 
 #include "app/file_commands.h"
 #include "app/file_session.h"
-#include "app/main_commands.h"
 #include "app/main_window.h"
-#include "app/shared/case_model.h"
-#include "app/shared/password_dialog.h"
-#include "app/shared/scripted_prompts.h"
 #include "app/start_up.h"
+#include "app_shared/case_model.h"
+#include "app_shared/command_board.h"
+#include "app_shared/password_dialog.h"
+#include "app_shared/scripted_prompts.h"
+#include "app_shared/testing/table_row.h"
 #include "common/ini_file.h"
 #include "common/password.h"
 #include "common/program_home.h"
@@ -106,6 +107,9 @@ void StartUpTest::decimalAndGroupingSymbolsMustDiffer() {
                         {",", "", StartOutcome::Run},
                         {",", ",", StartOutcome::SymbolsUnusable}};
     for (const Row& row : rows) {
+        const TableRow tableRow(
+            QStringLiteral("decimal '%1', grouping '%2'")
+                .arg(QString::fromUtf8(row.decimal), QString::fromUtf8(row.grouping)));
         QTemporaryDir home;
         ScriptedPrompts prompts;
         StartUp start(prompts, homeOf(home), {});
@@ -140,6 +144,7 @@ void StartUpTest::systemDateNotices() {
         {QDate(2026, 5, 1), true, {}, 4},
     };
     for (const Row& row : rows) {
+        const TableRow tableRow(row.today.toString(Qt::ISODate));
         QTemporaryDir home;
         if (row.warningsOff) {
             QVERIFY(iniIn(home).writeString("Warnungen", "Warnen", "-1"));
@@ -267,12 +272,13 @@ void StartUpTest::commandLineOpensTheProfileItNames() {
         {"ohne Profil", QStringLiteral("Gehaltora 2004 [Neue Datei]"), engine::Money()},
     };
     for (const Row& row : rows) {
+        const TableRow tableRow(QString::fromStdString(row.commandLine));
         ScriptedPrompts prompts;
         StartUp start(prompts, homeOf(home), row.commandLine);
         QCOMPARE(start.run(common::NumberFormat::german(), kIn2004), StartOutcome::Run);
         CaseModel model(start.startValues(), start.month());
         MainWindow window(model, prompts, start.settings());
-        start.openStartupProfile(FileCommands::session(window));
+        start.openStartupProfile(window.fileSession());
         QCOMPARE(window.windowTitle(), row.title);
         QCOMPARE(model.profile().GrossMonthly, row.gross);
         QVERIFY(!model.isDirty());

@@ -3,9 +3,10 @@
 
 #include "app/clock_hands.h"
 #include "app/memory_status.h"
-#include "app/panel_texts.h"
-#include "app/shared/amount_input.h"
-#include "app/year_captions.h"
+#include "app_shared/amount_input.h"
+#include "app_shared/testing/table_row.h"
+#include "presentation/panel_texts.h"
+#include "presentation/year_captions.h"
 
 #include <QTest>
 
@@ -58,14 +59,15 @@ void TextsTest::yearOptions() {
     const Row rows[] = {
         {0, "92", 1992}, {7, "99", 1999}, {8, "00", 2000}, {12, "04", 2004}, {13, "??05", 2005}};
     for (const Row& row : rows) {
-        QCOMPARE(QString::fromStdString(yearOptionCaption(row.index)),
+        const TableRow tableRow(QString::fromLatin1(row.caption));
+        QCOMPARE(QString::fromStdString(presentation::yearOptionCaption(row.index)),
                  QString::fromLatin1(row.caption));
-        QCOMPARE(yearOfOptionCaption(row.caption), row.year);
+        QCOMPARE(presentation::yearOfOptionCaption(row.caption), row.year);
     }
-    QCOMPARE(QString::fromStdString(yearOptionStatus("??05")),
+    QCOMPARE(QString::fromStdString(presentation::yearOptionStatus("??05")),
              QStringLiteral("Schaltet auf das Jahr 2005 um!"));
-    QCOMPARE(startMonth(1), 12);
-    QCOMPARE(startMonth(7), 6);
+    QCOMPARE(presentation::startMonth(1), 12);
+    QCOMPARE(presentation::startMonth(7), 6);
 }
 
 void TextsTest::clockHandsPointAtTheTime() {
@@ -101,9 +103,12 @@ void TextsTest::memoryStatusFromMeminfo() {
 
 void TextsTest::healthRateHasOneDecimal() {
     const common::NumberFormat german = common::NumberFormat::german();
-    QCOMPARE(QString::fromStdString(healthRateText(13.5f, german)), QStringLiteral("13,5"));
-    QCOMPARE(QString::fromStdString(healthRateText(14.2f, german)), QStringLiteral("14,2"));
-    QCOMPARE(QString::fromStdString(healthRateText(0.0f, german)), QStringLiteral("0,0"));
+    QCOMPARE(QString::fromStdString(presentation::healthRateText(13.5f, german)),
+             QStringLiteral("13,5"));
+    QCOMPARE(QString::fromStdString(presentation::healthRateText(14.2f, german)),
+             QStringLiteral("14,2"));
+    QCOMPARE(QString::fromStdString(presentation::healthRateText(0.0f, german)),
+             QStringLiteral("0,0"));
 }
 
 } // namespace app

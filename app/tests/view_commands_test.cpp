@@ -2,6 +2,7 @@
 // GEHALTOR.INI at once; "ohne &Warnungen" asks first.
 
 #include "app/tests/window_fixture.h"
+#include "app_shared/testing/table_row.h"
 #include "common/ini_file.h"
 #include "common/program_home.h"
 
@@ -38,6 +39,7 @@ void ViewCommandsTest::switchesAreWrittenAtOnce() {
                         {"actAgEffekt", "AG", "1"}};
     WindowFixture f;
     for (const Row& row : rows) {
+        const TableRow tableRow(QString::fromLatin1(row.action));
         QAction* action = f.action(QString::fromLatin1(row.action));
         const bool before = action->isChecked();
         QCOMPARE(iniValue(row.key), std::string("<unset>"));

@@ -1,6 +1,6 @@
 #include "app/tests/window_fixture.h"
 
-#include "app/shared/locale_number_format.h"
+#include "app_shared/locale_number_format.h"
 #include "profiles/storage_folders.h"
 
 #include <QEnterEvent>
@@ -8,22 +8,10 @@
 
 namespace app {
 
-engine::StartValues testStartValues() {
-    engine::StartValues start;
-    start.newCase.taxClass = 1;
-    start.newCase.childAllowances = 0;
-    start.newCase.churchLiable = false;
-    return start;
-}
-
 WindowFixture::WindowFixture(const engine::StartValues& start, int month) {
     // Every window test writes its settings into a folder of its own.
     qputenv("GEHALTOR_HOME", m_home.path().toUtf8());
-    AppSettings settings;
-    settings.format = common::NumberFormat::german();
-    settings.programHome = m_home.path().toStdString();
-    // The storage folders a start in this home reads: the defaults beside GEHALTOR.INI.
-    settings.start.folders = profiles::StorageFolders::defaults(settings.programHome).folders();
+    const AppSettings settings = testAppSettings(m_home.path().toStdString());
     m_model = std::make_unique<CaseModel>(start, month);
     m_window = std::make_unique<MainWindow>(*m_model, m_prompts, settings);
     m_window->show();

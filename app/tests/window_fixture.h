@@ -2,10 +2,11 @@
 // WindowFixture: a main window over a fresh case for the window tests — a new temporary program
 // home, German number format, scripted Prompts, and helpers that find controls by objectName.
 
-#include "app/main_commands.h"
 #include "app/main_window.h"
-#include "app/shared/case_model.h"
-#include "app/shared/scripted_prompts.h"
+#include "app_shared/case_model.h"
+#include "app_shared/command_board.h"
+#include "app_shared/scripted_prompts.h"
+#include "app_shared/testing/context_fixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -15,9 +16,6 @@
 #include <memory>
 
 namespace app {
-
-// Start values of the test cases: class 1, no children, no church tax.
-engine::StartValues testStartValues();
 
 class WindowFixture {
 public:

@@ -18,8 +18,8 @@ namespace cli {
 namespace {
 
 using common::test::TempHome;
-using test::CliRun;
 using common::test::writeBytes;
+using test::CliRun;
 
 // A stream buffer that takes the text and then fails to write it, like a full disk.
 class FullDisk : public std::streambuf {

@@ -1,6 +1,6 @@
 // Amount texts: the number in the locale's format and a unit of exactly three characters.
 
-#include "common/amount_text.h"
+#include "presentation/amount_text.h"
 
 #include "common/text_encoding.h"
 
@@ -8,14 +8,14 @@
 
 #include <optional>
 
-namespace common {
+namespace presentation {
 namespace {
 
 using engine::CalcYear;
 using engine::Money;
 
 TEST(AmountTextTest, AmountTextInDmAndEurWithBothSuffixSettings) {
-    const NumberFormat german = NumberFormat::german();
+    const common::NumberFormat german = common::NumberFormat::german();
     const struct {
         const char* name;
         Money amount;
@@ -36,15 +36,15 @@ TEST(AmountTextTest, AmountTextInDmAndEurWithBothSuffixSettings) {
         SCOPED_TRACE(c.name);
         const std::string_view suffix =
             CurrencySuffix(CalcYear::fromYear(c.year), c.eurInsteadOfSymbol);
-        EXPECT_EQ(utf8Length(suffix), 3u);
+        EXPECT_EQ(common::utf8Length(suffix), 3u);
         EXPECT_EQ(AmountText(c.amount, suffix, german), c.amountText);
         EXPECT_EQ(WholeAmountText(c.amount, suffix), c.wholeText);
     }
 }
 
 TEST(AmountTextTest, FourDecimalsShownWithTwoRoundHalfAwayFromZero) {
-    const NumberFormat german = NumberFormat::german();
-    const NumberFormat english{".", ","};
+    const common::NumberFormat german = common::NumberFormat::german();
+    const common::NumberFormat english{".", ","};
     const struct {
         std::int64_t units;
         const char* standard;
@@ -73,7 +73,7 @@ TEST(AmountTextTest, FourDecimalsShownWithTwoRoundHalfAwayFromZero) {
 }
 
 TEST(AmountTextTest, ParsesWhatTheFormatsProduce) {
-    const NumberFormat german = NumberFormat::german();
+    const common::NumberFormat german = common::NumberFormat::german();
     const struct {
         const char* text;
         std::optional<std::int64_t> cents;
@@ -124,4 +124,4 @@ TEST(AmountTextTest, FixedWidthFieldsCountCharacters) {
 }
 
 } // namespace
-} // namespace common
+} // namespace presentation

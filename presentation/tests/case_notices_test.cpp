@@ -1,10 +1,10 @@
 // The German texts the case operations lead to.
 
-#include "common/case_notices.h"
+#include "presentation/case_notices.h"
 
 #include <gtest/gtest.h>
 
-namespace common {
+namespace presentation {
 namespace {
 
 engine::Case caseIn(int year, int month) {
@@ -16,7 +16,7 @@ engine::Case caseIn(int year, int month) {
 }
 
 TEST(CaseNotices, OneOffRefusalNamesTheLimitOfThePeriod) {
-    const NumberFormat de = NumberFormat::german();
+    const common::NumberFormat de = common::NumberFormat::german();
     const auto before = noticeMessage(engine::Notice::OneOffRefused, caseIn(2002, 6), de, false);
     ASSERT_TRUE(before);
     EXPECT_EQ(before->lines[1], "(pauschale Abgaben des AG, Regelung bis 325,00  €)");
@@ -31,7 +31,7 @@ TEST(CaseNotices, OneOffRefusalNamesTheLimitOfThePeriod) {
 
 TEST(CaseNotices, EveryNoticeHasItsTitle) {
     const engine::Case c = caseIn(2004, 6);
-    const NumberFormat de = NumberFormat::german();
+    const common::NumberFormat de = common::NumberFormat::german();
     EXPECT_FALSE(noticeMessage(engine::Notice::None, c, de, false));
     EXPECT_EQ(noticeMessage(engine::Notice::Preview2005, c, de, false)->title, "Bitte beachten!");
     EXPECT_EQ(noticeMessage(engine::Notice::ConversionRefused, c, de, false)->title, "Abbruch");
@@ -49,4 +49,4 @@ TEST(CaseNotices, EveryNoticeHasItsTitle) {
 }
 
 } // namespace
-} // namespace common
+} // namespace presentation

@@ -1,12 +1,12 @@
 // The Euro display: DM panel texts in, EUR panel texts out.
 
-#include "common/euro_display.h"
+#include "presentation/euro_display.h"
 
-#include "common/amount_text.h"
+#include "presentation/amount_text.h"
 
 #include <gtest/gtest.h>
 
-namespace common {
+namespace presentation {
 namespace {
 
 using engine::Money;
@@ -32,7 +32,7 @@ AmountPanelTexts dmPanels() {
 }
 
 TEST(EuroDisplayTest, ConvertsEachKindOfPanel) {
-    const NumberFormat german = NumberFormat::german();
+    const common::NumberFormat german = common::NumberFormat::german();
     const AmountPanelTexts dm = dmPanels();
     const struct {
         bool eurInsteadOfSymbol;
@@ -64,14 +64,14 @@ TEST(EuroDisplayTest, VlInBracketsIsTakenFromTheEmployerShare) {
     AmountPanelTexts dm = dmPanels();
     dm[at(AmountPanel::VL)] = "(26,00)";
     const AmountPanelTexts eur =
-        euroDisplayTexts(dm, Money::whole(26), false, NumberFormat::german());
+        euroDisplayTexts(dm, Money::whole(26), false, common::NumberFormat::german());
     EXPECT_EQ(eur[at(AmountPanel::VL)], "(13,29)");
 }
 
 // 3000,00 DM shown in EUR reads 1.533,88; converted back as the inputs are on a change of
 // year (through the "Standard" text) it is 3000,01 DM.
 TEST(EuroDisplayTest, TheRoundTripThroughTheTextGainsACent) {
-    const NumberFormat german = NumberFormat::german();
+    const common::NumberFormat german = common::NumberFormat::german();
     const std::string eurText = standardText(dmToEurForDisplay(Money::whole(3000)), german);
     EXPECT_EQ(eurText, "1.533,88");
     const Money eur = *parseAmountText(eurText, german);
@@ -80,4 +80,4 @@ TEST(EuroDisplayTest, TheRoundTripThroughTheTextGainsACent) {
 }
 
 } // namespace
-} // namespace common
+} // namespace presentation

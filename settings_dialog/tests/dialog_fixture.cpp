@@ -1,9 +1,13 @@
 #include "settings_dialog/tests/dialog_fixture.h"
 
+#include "presentation/panel_texts.h"
+#include "settings_dialog/settings_commands.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -12,16 +16,28 @@
 namespace settings_dialog {
 
 DialogFixture::DialogFixture(int year, const engine::StartValues& start, int month)
-    : m_main(start, month) {
-    m_context.format = common::NumberFormat::german();
+    : m_base(start, month) {
+    registerCommands(m_base.commands(), m_base.context());
     if (year != 2004) {
-        m_main.chooseYear(year);
+        m_base.chooseYear(year);
     }
 }
 
+QString DialogFixture::panelText(presentation::AmountPanel panel) {
+    const presentation::MainPanelTexts texts = presentation::mainPanelTexts(
+        model().currentCase(), view().eurInsteadOfSymbol(), common::NumberFormat::german());
+    return QString::fromStdString(texts.amounts[static_cast<std::size_t>(panel)]);
+}
+
+QString DialogFixture::explanationOver(QWidget* widget) {
+    const QPointF inside(1, 1);
+    QEnterEvent enter(inside, widget->mapTo(widget->window(), inside), widget->mapToGlobal(inside));
+    QCoreApplication::sendEvent(widget, &enter);
+    return m_base.explanation();
+}
+
 SettingsDialog& DialogFixture::open(int tab) {
-    m_dialog = std::make_unique<SettingsDialog>(m_main.model(), m_main.prompts(), m_context,
-                                                &m_main.window());
+    m_dialog = std::make_unique<SettingsDialog>(m_base.context(), &m_base.host());
     m_dialog->openAt(tab, QStringLiteral("Einstellungen"));
     m_dialog->show();
     return *m_dialog;

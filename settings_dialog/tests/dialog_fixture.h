@@ -1,9 +1,11 @@
 #pragma once
-// DialogFixture: the settings dialog over the main window of a fresh case, as the window tests
-// set it up (temporary program home, German number format, scripted Prompts), with the steps a
-// user takes in it: choosing tabs, typing into boxes, clicking and double-clicking by objectName.
+// DialogFixture: the settings dialog over the WindowContext of a fresh case (temporary program
+// home, German number format, scripted Prompts, no main window), with the steps a user takes in
+// it: choosing tabs, typing into boxes, clicking and double-clicking by objectName, and the
+// main window's panel texts and commands as the board and the presentation give them.
 
-#include "app/tests/window_fixture.h"
+#include "app_shared/testing/context_fixture.h"
+#include "presentation/euro_display.h"
 #include "settings_dialog/settings_dialog.h"
 
 #include <QLineEdit>
@@ -19,13 +21,17 @@ public:
                            const engine::StartValues& start = app::testStartValues(),
                            int month = 6);
 
-    app::WindowFixture& main() { return m_main; }
-    app::CaseModel& model() { return m_main.model(); }
-    app::ScriptedPrompts& prompts() { return m_main.prompts(); }
-    const engine::IncomeProfile& profile() { return m_main.model().profile(); }
+    app::ContextFixture& base() { return m_base; }
+    app::CaseModel& model() { return m_base.model(); }
+    app::ScriptedPrompts& prompts() { return m_base.prompts(); }
+    app::CommandBoard& commands() { return m_base.commands(); }
+    app::ViewOptions& view() { return m_base.view(); }
+    const engine::IncomeProfile& profile() { return m_base.model().profile(); }
 
-    // What the next open() passes to the dialog.
-    SettingsContext& context() { return m_context; }
+    // The text of the main window's amount panel for the current case.
+    QString panelText(presentation::AmountPanel panel);
+    // The explanation line after the mouse enters the widget.
+    QString explanationOver(QWidget* widget);
     // A new dialog over the current case, shown on tab.
     SettingsDialog& open(int tab = 0);
     SettingsDialog& dialog() { return *m_dialog; }
@@ -52,8 +58,7 @@ public:
     void choose(const QString& list, int index);
 
 private:
-    app::WindowFixture m_main;
-    SettingsContext m_context;
+    app::ContextFixture m_base;
     std::unique_ptr<SettingsDialog> m_dialog;
 };
 

@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -16,8 +15,8 @@ namespace settings_dialog {
 
 namespace {
 
-void writeFunds(app::WindowFixture& f) {
-    std::ofstream(f.window().programHome() / "GEHALTOR.INI")
+void writeFunds(DialogFixture& f) {
+    std::ofstream(f.base().context().programHome() / "GEHALTOR.INI")
         << "[Krankenkassenbeiträge]\nKasse1=AOK Baden-Württemberg\nBeitrag1=14.9\n"
            "Kasse2=Techniker Krankenkasse\nBeitrag2=13,7\nKasse3=Leere Kasse\n";
 }
@@ -41,9 +40,9 @@ private slots:
 };
 
 void FundListWindowTest::doubleClickTakesTheRate() {
-    app::WindowFixture f;
+    DialogFixture f;
     writeFunds(f);
-    f.setGross(3000, 0);
+    f.base().setGross(3000, 0);
     QString caption;
     QStringList names;
     QString warning;
@@ -56,7 +55,7 @@ void FundListWindowTest::doubleClickTakesTheRate() {
         warning = modal->findChild<QLabel*>(QStringLiteral("lblAchtung"))->text();
         doubleClickCell(table, 0, 1);
     });
-    f.clickPanel(QStringLiteral("KrankBei"), Qt::LeftButton);
+    QVERIFY(f.commands().click(QStringLiteral("KrankBei"), Qt::LeftButton));
     QCOMPARE(caption, QStringLiteral("Gesetzliche Krankenversicherungen"));
     QCOMPARE(names.size(), 8);
     // The rate written with the other separator is read with the system's.
@@ -66,13 +65,12 @@ void FundListWindowTest::doubleClickTakesTheRate() {
     QCOMPARE(warning, QStringLiteral("ACHTUNG: Werte für alte und neue Bundesländer können sich "
                                      "unterscheiden. Bitte halten Sie die Daten aktuell!"));
     QCOMPARE(f.model().profile().KvRate, 14.9f);
-    QCOMPARE(f.find<QScrollBar>(QStringLiteral("HBildlauf1"))->value(), 149);
-    QCOMPARE(f.text(QStringLiteral("KrankBei")), QStringLiteral("223,50  €"));
+    QCOMPARE(f.panelText(presentation::AmountPanel::KrankBei), QStringLiteral("223,50  €"));
     QVERIFY(f.model().isDirty());
 }
 
 void FundListWindowTest::emptyRateAndClosingTakeNothing() {
-    app::WindowFixture f;
+    DialogFixture f;
     writeFunds(f);
     bool stillOpen = false;
     onNextModal([&](QWidget* modal) {
@@ -82,7 +80,7 @@ void FundListWindowTest::emptyRateAndClosingTakeNothing() {
         QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Schliessen")),
                           Qt::LeftButton);
     });
-    f.clickPanel(QStringLiteral("KrankBei"), Qt::LeftButton);
+    QVERIFY(f.commands().click(QStringLiteral("KrankBei"), Qt::LeftButton));
     QVERIFY(stillOpen);
     QCOMPARE(f.model().profile().KvRate, 13.5f);
     QVERIFY(!f.model().isDirty());

@@ -1,10 +1,13 @@
 // The options window gering: refused combinations, the choices before 1999 and before April
 // 2003, the pension top-up, and a mini job set up through the settings dialog to the end.
 
+#include "app_shared/testing/table_row.h"
 #include "settings_dialog/marginal_options_dialog.h"
 #include "settings_dialog/tests/dialog_fixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -132,6 +135,7 @@ void MarginalOptionsDialogTest::wordingFromApril2003() {
         {4, "pausch. 12% RV, 11% KV", "Pauschalsteuer 2%", "Zahlung durch AG", true},
     };
     for (const Row& row : rows) {
+        const app::TableRow tableRow(QStringLiteral("month %1").arg(row.month));
         engine::Case edited = caseIn(2003, row.month);
         app::ScriptedPrompts prompts;
         OptionsWindow o(edited, prompts);
@@ -178,7 +182,7 @@ void MarginalOptionsDialogTest::topUpCaptionNamesTheEmployeesShare() {
 
 void MarginalOptionsDialogTest::miniJobCostsTheEmployerFiveHundredAndLevies() {
     DialogFixture f;
-    f.main().setGross(400, 0);
+    f.base().setGross(400, 0);
     f.open(6);
     f.type(QStringLiteral("Umlage1"), QStringLiteral("1,3"));
     f.type(QStringLiteral("Umlage2"), QStringLiteral("0,2"));
@@ -202,8 +206,8 @@ void MarginalOptionsDialogTest::miniJobCostsTheEmployerFiveHundredAndLevies() {
     f.close();
     // 400 + 12 % RV 48,00 + 11 % KV 44,00 + 2 % flat tax 8,00, and the levies 5,20 and 0,80.
     QCOMPARE(f.model().result().EmployerCost, engine::Money::whole(506));
-    QCOMPARE(f.main().text(QStringLiteral("NettoP")), QStringLiteral("506,00  €"));
-    QCOMPARE(f.main().text(QStringLiteral("NettoE")), QStringLiteral("400,00  €"));
+    QCOMPARE(f.panelText(presentation::AmountPanel::NettoP), QStringLiteral("506,00  €"));
+    QCOMPARE(f.panelText(presentation::AmountPanel::NettoE), QStringLiteral("400,00  €"));
 }
 
 } // namespace settings_dialog

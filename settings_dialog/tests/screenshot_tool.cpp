@@ -2,8 +2,7 @@
 // hints window of a new case (2004, gross 2000,00) as PNG files, for people to look at:
 // settings_dialog_screenshot <folder>.
 
-#include "app/shared/case_model.h"
-#include "app/shared/scripted_prompts.h"
+#include "app_shared/testing/context_fixture.h"
 #include "settings_dialog/benefit_hints_window.h"
 #include "settings_dialog/fund_list_window.h"
 #include "settings_dialog/marginal_options_dialog.h"
@@ -21,9 +20,10 @@ int main(int argc, char* argv[]) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     engine::StartValues start;
     start.newCase.taxClass = 1;
-    app::CaseModel model(start, 6);
+    app::ContextFixture fixture(start, 6);
+    app::CaseModel& model = fixture.model();
     model.moveGrossBars(2000, 0);
-    app::ScriptedPrompts prompts;
+    app::ScriptedPrompts& prompts = fixture.prompts();
     settings_dialog::SettingsContext context;
     bool saved = true;
     const auto save = [&](QWidget& widget, const QString& name) {
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
         saved = widget.grab().save(folder.filePath(name)) && saved;
     };
 
-    settings_dialog::SettingsDialog dialog(model, prompts, context);
+    settings_dialog::SettingsDialog dialog(fixture.context());
     auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("Register"));
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
         c.profile().VwlTransfer = 40;
         c.profile().VlEmployerShare = 20;
     });
-    settings_dialog::SettingsDialog busy(model, prompts, context);
+    settings_dialog::SettingsDialog busy(fixture.context());
     auto* busyTabs = busy.findChild<QTabWidget*>(QStringLiteral("Register"));
     for (int tab = 0; tab < busyTabs->count(); ++tab) {
         busyTabs->setCurrentIndex(tab);

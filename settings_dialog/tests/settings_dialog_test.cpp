@@ -4,6 +4,7 @@
 
 #include "settings_dialog/tests/dialog_fixture.h"
 
+#include "app_shared/testing/table_row.h"
 #include "engine/surcharges.h"
 
 #include <QCheckBox>
@@ -103,8 +104,8 @@ void SettingsDialogTest::commandsOpenTheirTab() {
     DialogFixture f;
     const auto shown = std::make_shared<ShownDialog>();
     watchNextDialog(shown);
-    QVERIFY(f.main().action(command)->isEnabled());
-    f.main().window().commands().run(command);
+    QVERIFY(f.commands().action(command)->isEnabled());
+    f.commands().run(command);
     QCOMPARE(shown->tab, tab);
     QCOMPARE(shown->caption, caption);
     // Looking without changing anything leaves the case unchanged.
@@ -133,7 +134,7 @@ void SettingsDialogTest::panelClicksOpenTheirTab() {
     DialogFixture f;
     const auto shown = std::make_shared<ShownDialog>();
     watchNextDialog(shown);
-    f.main().clickPanel(panel, Qt::LeftButton);
+    QVERIFY(f.commands().click(panel, Qt::LeftButton));
     QCOMPARE(shown->tab, tab);
     QCOMPARE(shown->caption, caption);
 }
@@ -161,7 +162,8 @@ void SettingsDialogTest::hintsGoToTheExplanationLine() {
                       "Lohnsteuer höher!"},
     };
     for (const Row& row : rows) {
-        QCOMPARE(f.main().explanationOver(f.find(QString::fromLatin1(row.control))),
+        const app::TableRow tableRow(QString::fromLatin1(row.control));
+        QCOMPARE(f.explanationOver(f.find(QString::fromLatin1(row.control))),
                  QString::fromUtf8(row.hint));
     }
     // The empty area of a tab empties the line.
@@ -170,7 +172,7 @@ void SettingsDialogTest::hintsGoToTheExplanationLine() {
     QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), page->mapToGlobal(QPointF(1, 1)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(page, &move);
-    QCOMPARE(f.main().text(QStringLiteral("lblStatus")), QString());
+    QCOMPARE(f.base().explanation(), QString());
 }
 
 void SettingsDialogTest::tooltipsComeFromTheTags() {
@@ -187,8 +189,8 @@ void SettingsDialogTest::tooltipsComeFromTheTags() {
 void SettingsDialogTest::programIconOpensTheInfoWindow() {
     DialogFixture f;
     int opened = 0;
-    f.context().showInfo = [&opened] { ++opened; };
-    f.context().tooltipsOn = false;
+    f.commands().provide(QStringLiteral("actInfo"), [&opened] { ++opened; });
+    f.view().setTooltipsOn(false);
     f.open();
     QTest::mouseClick(f.find(QStringLiteral("Programmsymbol")), Qt::LeftButton);
     QCOMPARE(opened, 1);
@@ -240,7 +242,7 @@ void SettingsDialogTest::smallOneOffKeepsTheDialogOpenUntil2003() {
     QFETCH(int, year);
     QFETCH(bool, refused);
     DialogFixture f(year);
-    f.main().setGross(2000, 0);
+    f.base().setGross(2000, 0);
     f.open(1);
     f.type(QStringLiteral("Einmalzahlung"), QStringLiteral("100"));
     f.prompts().clear();
@@ -256,7 +258,7 @@ void SettingsDialogTest::smallOneOffKeepsTheDialogOpenUntil2003() {
     } else {
         QVERIFY(f.prompts().shown().empty());
         QCOMPARE(f.profile().OneOffPayment, 100.0f);
-        QVERIFY(f.main().text(QStringLiteral("Einmal0")).contains(QStringLiteral("100,00")));
+        QVERIFY(f.panelText(presentation::AmountPanel::Einmal0).contains(QStringLiteral("100,00")));
     }
 }
 
@@ -278,7 +280,7 @@ void SettingsDialogTest::shortTermEmploymentRefusesDirectInsurance() {
 
 void SettingsDialogTest::titleBarKeepsWhatTheControlsChanged() {
     DialogFixture f;
-    f.main().setGross(3000, 0);
+    f.base().setGross(3000, 0);
     f.open();
     f.click(QStringLiteral("Knappschaft"));
     f.type(QStringLiteral("Vorteil"), QStringLiteral("300"));
@@ -292,7 +294,7 @@ void SettingsDialogTest::titleBarKeepsWhatTheControlsChanged() {
 
 void SettingsDialogTest::sachsenSplitsCareAndDropsHolidayCompensation() {
     DialogFixture f;
-    f.main().setGross(2000, 0);
+    f.base().setGross(2000, 0);
     f.open();
     f.click(QStringLiteral("NeueLaender"));
     QCOMPARE(f.find<QComboBox>(QStringLiteral("Land"))->count(), 6);
@@ -303,7 +305,7 @@ void SettingsDialogTest::sachsenSplitsCareAndDropsHolidayCompensation() {
     f.close();
     QCOMPARE(f.model().result().PvEmployee, engine::Money::fromCents(2700));
     QCOMPARE(f.model().result().PvEmployer, engine::Money::fromCents(700));
-    QCOMPARE(f.main().text(QStringLiteral("PflegeBei")), QStringLiteral("27,00  €"));
+    QCOMPARE(f.panelText(presentation::AmountPanel::PflegeBei), QStringLiteral("27,00  €"));
 
     f.open();
     f.choose(QStringLiteral("Land"), 5); // Thüringen
@@ -339,11 +341,12 @@ void SettingsDialogTest::doubleClicksSwitchRatesOffAndBack() {
     DialogFixture f;
     f.open();
     for (const Row& row : rows) {
+        const app::TableRow tableRow(QString::fromLatin1(row.rate));
         const QString rate = QString::fromLatin1(row.rate);
         QCOMPARE(f.text(rate), QString::fromLatin1(row.standard));
         f.doubleClick(rate);
         QCOMPARE(f.text(rate), QStringLiteral("0"));
-        QCOMPARE(f.main().explanationOver(f.find(rate)),
+        QCOMPARE(f.explanationOver(f.find(rate)),
                  QStringLiteral("Doppelklick setzt Beitragssatz auf Standard zurück!"));
         f.doubleClick(rate);
         QCOMPARE(f.text(rate), QString::fromLatin1(row.standard));
@@ -376,7 +379,7 @@ void SettingsDialogTest::individualSchemeTakesTheStartValues() {
     start.newCase.pvVoluntaryContribution = 60;
     start.newCase.pvEmployerSubsidy = 30;
     DialogFixture f(2004, start);
-    f.main().setGross(5000, 0);
+    f.base().setGross(5000, 0);
     f.open();
     QVERIFY(!f.shown(QStringLiteral("Immer")));
     QVERIFY(f.find<QLineEdit>(QStringLiteral("FreiwKV"))->isReadOnly());
