@@ -8,6 +8,7 @@
 #include "app_shared/locale_number_format.h"
 #include "app_shared/prompts_dialog.h"
 #include "common/program_home.h"
+#include "links/links_commands.h"
 
 #include <QApplication>
 #include <QDate>
@@ -29,6 +30,8 @@ int main(int argc, char* argv[]) {
     app::CaseModel model(start.startValues(), start.month());
     app::MainWindow window(model, prompts, start.settings());
     prompts.setParent(&window);
+    // Only the instance holding the single-instance lock gets this far, so only it listens.
+    const std::unique_ptr<QObject> linkServer = links::startLinkServer(window.context());
     start.openStartupProfile(window.fileSession());
     window.show();
     return QApplication::exec();

@@ -9,7 +9,6 @@
 #include "presentation/panel_messages.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QMouseEvent>
 
 namespace app {
@@ -30,11 +29,6 @@ MainClickPanels::MainClickPanels(MainWindow& window, MainPanels& panels, QLabel*
 void MainClickPanels::registerCommands(CommandBoard& board) {
     CaseModel& model = m_window.model();
     const auto eur = [this] { return m_window.view().eurInsteadOfSymbol(); };
-    board.provide(QStringLiteral("cmdNettoKopieren"), [&model, eur, this] {
-        const std::string_view suffix = presentation::CurrencySuffix(model.year(), eur());
-        QGuiApplication::clipboard()->setText(qtText(
-            presentation::AmountText(model.result().Payout, suffix, m_window.numberFormat())));
-    });
     board.provide(QStringLiteral("cmdPersonalkostenHinweis"), [&model, eur, this] {
         m_window.prompts().message(presentation::personnelCostMessage(model.currentCase(), eur(),
                                                                       m_window.numberFormat()));
