@@ -141,6 +141,7 @@ constexpr PanelCommand kPanelCommands[] = {
     {"cmdPersonalkostenHinweis"}, // the overview "Personalkosten"
     {"cmdSonstigesHinweis"},      // the overview "Sonstiges"
     {"cmdAnfangssteuersatzWert"}, // the constant tax rate typed in
+    {"cmdPkwNutzung"},            // the company-car benefit, into the case
 };
 
 constexpr PanelClick kPanelClicks[] = {
@@ -158,6 +159,7 @@ constexpr PanelClick kPanelClicks[] = {
     {"PflegeBei", Qt::LeftButton, "actSozialversicherungen"},
     {"PauschAnz", Qt::LeftButton, "actGeldwerterVorteil"},
     {"VorteilsGeld", Qt::LeftButton, "actGeldwerterVorteil"},
+    {"VorteilsGeld", Qt::RightButton, "cmdPkwNutzung"},
     {"VermLeistu", Qt::LeftButton, "actVermoegensbildung"},
     {"VL", Qt::LeftButton, "actVermoegensbildung"},
     {"Einmal0", Qt::LeftButton, "actEinmalzahlungen"},
