@@ -4,6 +4,7 @@
 #include "output/printer_problem.h"
 
 #include <QBuffer>
+#include <QCursor>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -94,7 +95,7 @@ void PrintRun::problem() {
 }
 
 BusyCursor::BusyCursor() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 BusyCursor::~BusyCursor() {

@@ -32,7 +32,7 @@ PrinterChoiceDialog::PrinterChoiceDialog(app::WindowContext& ctx, const QStringL
     m_list = new QComboBox;
     m_list->setObjectName(QStringLiteral("Drucker"));
     m_list->addItems(printers);
-    m_list->setCurrentIndex(std::max(0, printers.indexOf(current)));
+    m_list->setCurrentIndex(static_cast<int>(std::max<qsizetype>(0, printers.indexOf(current))));
     m_list->setMinimumWidth(260);
     auto* ok = new QPushButton(QStringLiteral("&OK"));
     ok->setObjectName(QStringLiteral("OK"));
