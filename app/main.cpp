@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "app_shared/case_model.h"
+#include "app_shared/german_translations.h"
 #include "app_shared/locale_number_format.h"
 #include "app_shared/prompts_dialog.h"
 #include "common/program_home.h"
@@ -17,6 +18,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gehaltor"));
+    app::installGermanTranslations(application);
     app::PromptsDialog prompts;
 
     app::StartUp start(prompts, common::programHome(),
