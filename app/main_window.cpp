@@ -15,6 +15,7 @@
 #include "app_shared/program_icon.h"
 #include "app_shared/qt_text.h"
 #include "app_shared/tooltip_panels.h"
+#include "calculators/calculators_commands.h"
 #include "links/links_commands.h"
 #include "presentation/amount_text.h"
 #include "presentation/case_notices.h"
@@ -125,6 +126,7 @@ void MainWindow::wireCommands() {
     HelpCommands::connect(*this);
     m_clicks->registerCommands(*m_commands);
     settings_dialog::registerCommands(*m_commands, *m_context);
+    calculators::registerCommands(*m_commands, *m_context);
     links::registerCommands(*m_commands, *m_context);
 
     const auto setChecked = [this](const char* id, bool on) {
