@@ -17,6 +17,21 @@ std::filesystem::path filePath(const QString& path) {
     return std::filesystem::path(stdText(path));
 }
 
+// A missing start folder would be taken apart by the file dialog, which shows its parent and
+// puts the missing folder's name into the file-name box; the dialog starts in the nearest
+// folder that exists instead.
+QString existingStartFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::path path(folder);
+    while (!path.empty() && !std::filesystem::is_directory(path, error)) {
+        if (path == path.parent_path()) {
+            return {};
+        }
+        path = path.parent_path();
+    }
+    return qtText(path.string());
+}
+
 common::Message saveQuestion() {
     return common::Message{
         common::MessageIcon::Question, {}, {"Geändertes Einkommens-Profil speichern?"}};
@@ -43,7 +58,7 @@ FileSession::FileSession(CaseModel& model, Prompts& prompts, const AppSettings& 
 
 FileDialogRequest FileSession::dialogRequest(const char* title) const {
     return FileDialogRequest{QString::fromUtf8(title),
-                             qtText(m_folders.folder(common::StorageFolder::Daten)),
+                             existingStartFolder(m_folders.folder(common::StorageFolder::Daten)),
                              QStringLiteral("Einkommen-Dateien (*.ein)"), QStringLiteral("ein")};
 }
 
