@@ -205,7 +205,13 @@ void CompanyCarWindow::recompute() {
 
 void CompanyCarWindow::setDriver(QLineEdit* distance, bool& flag, bool on) {
     flag = on;
+    // A line edit draws its text in the Text colour, which setRed leaves alone.
     app::setRed(distance, on);
+    if (on) {
+        QPalette palette = distance->palette();
+        palette.setColor(QPalette::Text, Qt::red);
+        distance->setPalette(palette);
+    }
     setTag(distance, on ? qtText(kDriverTip) : QString());
     applyTooltipSwitch();
     recompute();
