@@ -17,6 +17,7 @@
 #include "app_shared/tooltip_panels.h"
 #include "calculators/calculators_commands.h"
 #include "links/links_commands.h"
+#include "output/output_commands.h"
 #include "presentation/amount_text.h"
 #include "presentation/case_notices.h"
 #include "presentation/panel_messages.h"
@@ -128,6 +129,7 @@ void MainWindow::wireCommands() {
     settings_dialog::registerCommands(*m_commands, *m_context);
     calculators::registerCommands(*m_commands, *m_context);
     links::registerCommands(*m_commands, *m_context);
+    output::registerCommands(*m_commands, *m_context);
 
     const auto setChecked = [this](const char* id, bool on) {
         m_commands->action(QString::fromLatin1(id))->setChecked(on);

@@ -4,9 +4,11 @@
 #include "cli/case_session.h"
 #include "cli/load_start_values.h"
 #include "cli/option_table.h"
+#include "cli/output_options.h"
 #include "cli/output_writer.h"
 #include "cli/visible_text.h"
 
+#include <ctime>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -19,6 +21,16 @@ namespace {
 
 constexpr std::string_view kCannotWrite = "gehaltor-cli: Ausgabe kann nicht geschrieben werden\n";
 
+// Today in the German short date format, as the calculator's date panel shows its start day.
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+    return text;
+}
+
 } // namespace
 
 int runCommandLine(std::span<const std::string> args, std::istream& in, std::ostream& out,
@@ -27,8 +39,15 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     bool batch = false;
     bool help = false;
     bool version = false;
+    std::vector<std::string> all(args.begin(), args.end());
+    OutputOptions outputs;
+    if (const std::optional<std::string> bad = takeOutputOptions(all, outputs)) {
+        err << "gehaltor-cli: " << visibleText(*bad)
+            << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
+        return 2;
+    }
     std::vector<std::string> words;
-    for (const std::string& arg : args) {
+    for (const std::string& arg : all) {
         // The program options stand alone; an option value never starts with "--", so none
         // of these can be one.
         if (arg == "--json") {
@@ -58,7 +77,7 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
         return 0;
     }
 
-    const auto start = loadStartValues();
+    const auto start = loadStartSettings();
     if (const auto* failure = std::get_if<common::Message>(&start)) {
         err << "gehaltor-cli: " << visibleText(failure->title) << '\n';
         for (const std::string& line : failure->lines) {
@@ -66,7 +85,13 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
         }
         return 2;
     }
-    const engine::Case prototype(std::get<engine::StartValues>(start));
+    const common::StartSettings& settings = std::get<common::StartSettings>(start);
+    const engine::Case prototype(common::startValues(settings));
+    if (batch && outputs.any()) {
+        err << "gehaltor-cli: --report, --csv und --csv-header gelten für einen Fall, nicht mit "
+               "--batch\n";
+        return 2;
+    }
     if (batch) {
         if (!words.empty()) {
             err << "gehaltor-cli: --batch liest die Fälle von der Standardeingabe, unerwartet: "
@@ -85,7 +110,12 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     }
     OutputWriter writer;
     const engine::Case& c = session.calc();
-    if (json) {
+    if (outputs.any()) {
+        out << outputText(c, outputs, settings, today());
+        for (const CaseNotice notice : session.notices()) {
+            err << "gehaltor-cli: Hinweis: " << noticeText(notice) << '\n';
+        }
+    } else if (json) {
         writer.json(c.profile(), c.result(), session.notices(), 0);
     } else {
         writer.resultLines(c.result());

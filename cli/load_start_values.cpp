@@ -3,11 +3,24 @@
 #include "common/ini_file.h"
 #include "common/program_home.h"
 #include "common/start_settings.h"
+#include "presentation/year_captions.h"
 
 namespace cli {
 
 std::variant<engine::StartValues, common::Message> loadStartValues() {
+    auto settings = loadStartSettings();
+    if (auto* message = std::get_if<common::Message>(&settings)) {
+        return *message;
+    }
+    return common::startValues(std::get<common::StartSettings>(settings));
+}
+
+std::variant<common::StartSettings, common::Message> loadStartSettings() {
     common::StartSettingsContext context;
+    // The footer of a printed report begins with the title of a new case when the file names
+    // no text of its own.
+    context.mainWindowTitle =
+        presentation::windowTitle(engine::CalcYear::fromYear(2004), "Neue Datei");
     // Numbers in the settings file are written in German notation; the reader repairs a
     // decimal point, so a file written under a "." locale reads the same.
     context.systemDecimalSeparator = ",";
@@ -17,7 +30,7 @@ std::variant<engine::StartValues, common::Message> loadStartValues() {
     if (read.error) {
         return read.error->message;
     }
-    return common::startValues(read.settings);
+    return read.settings;
 }
 
 } // namespace cli

@@ -3,6 +3,7 @@
 // home, read exactly as the calculator reads it, so the command line's new case is its new case.
 
 #include "common/message.h"
+#include "common/start_settings.h"
 #include "engine/start_values.h"
 
 #include <variant>
@@ -11,5 +12,7 @@ namespace cli {
 
 // The start values, or the message with which the calculator would stop on this file.
 std::variant<engine::StartValues, common::Message> loadStartValues();
+// All the start settings (the print settings and the field separator with them).
+std::variant<common::StartSettings, common::Message> loadStartSettings();
 
 } // namespace cli

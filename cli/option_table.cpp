@@ -176,6 +176,17 @@ constexpr std::array kOptions{
            "Ein Fall je Zeile der Standardeingabe, eine Ausgabezeile je Fall", nullptr},
     Option{"help", G::Program, A::None, "", 0, 0, "Diese Hilfe", nullptr},
     Option{"version", G::Program, A::None, "", 0, 0, "Die Programmversion", nullptr},
+    // Printed report and CSV export: handled by the command line (cli/output_options).
+    Option{"report", G::Program, A::Choice, "1|2|3", 0, 0,
+           "Text des Drucks statt der Ergebnisse: 1 Report, 2 Einkommensnachweis, "
+           "3 Personalkostenübersicht",
+           nullptr},
+    Option{"csv", G::Program, A::None, "", 0, 0,
+           "Datensatz des CSV-Exports (29 Felder, CR LF) statt der Ergebnisse", nullptr},
+    Option{"csv-header", G::Program, A::None, "", 0, 0,
+           "Zeile der Feldnamen des CSV-Exports, vor dem Datensatz", nullptr},
+    Option{"separator", G::Program, A::Choice, "semicolon|tab|comma", 0, 0,
+           "Feldtrenner des CSV-Exports; ohne: der Feldtrenner der Starteinstellungen", nullptr},
 
     Option{"year", G::MainWindow, A::Whole, "JAHR", 1992, 2005,
            "Jahresknopf 1992–2005; beim DM/EUR-Wechsel mit Umrechnung, wenn an",
@@ -452,7 +463,7 @@ void writeHelp(std::ostream& out) {
             }
             const std::string s = optionSynopsis(o);
             out << "  " << s;
-            constexpr std::size_t kColumn = 32;
+            constexpr std::size_t kColumn = 34;
             if (s.size() + 2 < kColumn) {
                 out << std::string(kColumn - 2 - s.size(), ' ');
             } else {
