@@ -212,14 +212,14 @@ void MenuTreeTest::unfinishedCommandsAreDisabled() {
     WindowFixture f;
     // "&Speichern" waits for a file rather than for its owner.
     for (const char* id : {"actSpeichern", "actDrucken", "actExport", "actLohnsteuertabellen",
-                           "actNetto", "actEinfuegenBrutto", "actDirekteingabeBrutto"}) {
+                           "actDirekteingabeBrutto"}) {
         QVERIFY2(!f.action(QString::fromLatin1(id))->isEnabled(), id);
     }
     for (const char* id :
          {"actNeu", "actOeffnen", "actSpeichernUnter", "actBeenden", "actStarteinstellungen",
           "actSpeicherorte", "actDateienVergessen", "actFreibetrag", "actAnfangssteuersatz",
           "actTaschenrechner", "actErlaeuterungszeile", "actOhneWarnungen", "actHilfe", "actInfo",
-          "actHomepage"}) {
+          "actHomepage", "actNetto", "actEinfuegenBrutto"}) {
         QVERIFY2(f.action(QString::fromLatin1(id))->isEnabled(), id);
     }
     QVERIFY(!f.find(QStringLiteral("Button17"))->isEnabled());
