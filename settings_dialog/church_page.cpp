@@ -1,5 +1,7 @@
 #include "settings_dialog/church_page.h"
 
+#include "app_shared/qt_text.h"
+#include "presentation/amount_text.h"
 #include "settings_dialog/church_choice.h"
 #include "settings_dialog/settings_panels.h"
 #include "ui_church_page.h"
@@ -52,7 +54,9 @@ void ChurchPage::load() {
     m_rates->button(choice.rateOption)->setChecked(true);
     m_caps->button(choice.capOption)->setChecked(true);
     m_flatRates->button(choice.flatOption)->setChecked(true);
-    m_ui->Mindest->setText(boxNumber(p.MinChurchTax));
+    // The minimum is an amount and shows its cents ("0,30").
+    m_ui->Mindest->setText(app::qtText(presentation::standardText(
+        engine::roundTwoDecimals(engine::fourDecimals(p.MinChurchTax)), format())));
     m_ui->Mindest2->setText(boxNumber(p.MinChurchTax2));
     refresh(Reload::None);
 }

@@ -141,7 +141,7 @@ void SettingsTabsTest::churchOptionsFollowStateAndLiability() {
     QVERIFY(liable->isChecked());
     QVERIFY(f.find<QRadioButton>(QStringLiteral("Satz9"))->isChecked());
     QVERIFY(f.find<QRadioButton>(QStringLiteral("Kappung2"))->isChecked());
-    QCOMPARE(f.text(QStringLiteral("Mindest")), QStringLiteral("0,3"));
+    QCOMPARE(f.text(QStringLiteral("Mindest")), QStringLiteral("0,30"));
     f.click(QStringLiteral("Kappung3"));
     f.click(QStringLiteral("Pauschal0"));
     f.close();
