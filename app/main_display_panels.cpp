@@ -217,9 +217,9 @@ void MainDisplayPanels::setAmountTexts(const presentation::AmountPanelTexts& tex
 
 void MainDisplayPanels::setFrozen(bool frozen) {
     MainPanels& p = m_panels;
-    for (QWidget* input :
-         std::initializer_list<QWidget*>{p.taxClassFrame, p.childFrame, p.tableFrame, p.grossBar,
-                                         p.centsBar, p.healthSlider, p.monthBar}) {
+    for (QWidget* input : std::initializer_list<QWidget*>{
+             p.taxClassFrame, p.childFrame, p.tableFrame, p.grossBar, p.centsBar, p.healthSlider,
+             p.monthBar, p.reliefBox, p.childBenefitBox}) {
         input->setEnabled(!frozen);
     }
     for (QAbstractButton* option : p.years->buttons()) {

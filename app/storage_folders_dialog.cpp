@@ -3,7 +3,19 @@
 #include "app_shared/qt_text.h"
 #include "ui_storage_folders_dialog.h"
 
+#include <QDir>
+
 namespace app {
+
+namespace {
+
+// A folder is shown and stored without a trailing separator and without doubled ones; the root
+// keeps its one.
+QString shownFolder(const QString& folder) {
+    return folder.isEmpty() ? folder : QDir::cleanPath(folder);
+}
+
+} // namespace
 
 StorageFoldersDialog::StorageFoldersDialog(profiles::StorageFolders& folders,
                                            std::filesystem::path programHome,
@@ -30,7 +42,7 @@ StorageFoldersDialog::~StorageFoldersDialog() = default;
 
 void StorageFoldersDialog::showFolders(const profiles::StorageFolders& folders) {
     for (std::size_t row = 0; row < m_fields.size(); ++row) {
-        m_fields[row]->setText(qtText(folders.folder(common::kStorageFolders[row])));
+        m_fields[row]->setText(shownFolder(qtText(folders.folder(common::kStorageFolders[row]))));
     }
 }
 
@@ -40,7 +52,7 @@ void StorageFoldersDialog::assign(std::size_t row) {
                           QLatin1Char(':');
     const QString chosen = m_prompts.existingFolder(title, m_fields[row]->text());
     if (!chosen.isEmpty()) {
-        m_fields[row]->setText(chosen);
+        m_fields[row]->setText(shownFolder(chosen));
     }
 }
 
@@ -51,7 +63,7 @@ void StorageFoldersDialog::showDefaults() {
 void StorageFoldersDialog::adopt() {
     profiles::StorageFolders chosen = m_folders;
     for (std::size_t row = 0; row < m_fields.size(); ++row) {
-        chosen.setFolder(common::kStorageFolders[row], stdText(m_fields[row]->text()));
+        chosen.setFolder(common::kStorageFolders[row], stdText(shownFolder(m_fields[row]->text())));
     }
     // A folder the file cannot hold, or a file that cannot be written, leaves the dialog open
     // and the folders of the run as they were.

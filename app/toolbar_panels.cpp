@@ -4,7 +4,11 @@
 
 #include <QIcon>
 #include <QMouseEvent>
-#include <QStyle>
+
+// The icons are a resource of a static library; Q_INIT_RESOURCE must stand outside a namespace.
+static void registerToolbarIcons() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace app {
 
@@ -21,71 +25,67 @@ struct ToolbarButton {
     const char* action;
     const char* status;
     const char* tag;
-    const char* icon;
-    QStyle::StandardPixmap fallback;
+    const char* icon; // in the resource :/icons/, without ".svg"
 };
 
 // Left to right, as the strip shows them.
 constexpr ToolbarButton kButtons[] = {
-    {10, 30, "actBeenden", "Beenden des Programms!", "DBTTip:Beenden", "application-exit",
-     QStyle::SP_DialogCloseButton},
-    {0, 390, "actNeu", "Erstellen eines neuen Einkommens-Profils", "DBTTip:Neue Datei",
-     "document-new", QStyle::SP_FileIcon},
+    {10, 30, "actBeenden", "Beenden des Programms!", "DBTTip:Beenden", "beenden"},
+    {0, 390, "actNeu", "Erstellen eines neuen Einkommens-Profils", "DBTTip:Neue Datei", "neu"},
     {1, 750, "actOeffnen", "Öffnen eines vorhandenen Einkommens-Profils", "DBTTip:Datei öffnen",
-     "document-open", QStyle::SP_DialogOpenButton},
+     "oeffnen"},
     {2, 1110, "actSpeichern", "Speichern eines Einkommens-Profils", "DBTTip:Datei speichern",
-     "document-save", QStyle::SP_DialogSaveButton},
+     "speichern"},
     {17, 1470, "actDrucken", "Alle Eingabedaten werden als Report gedruckt", "DBTTip:Drucken",
-     "document-print", QStyle::SP_FileDialogDetailedView},
+     "drucken"},
     {3, 1830, "actSozialversicherungen", "Einstellungen der Sozialversicherungen",
-     "DBTTip:Sozialversicherung", "preferences-system", QStyle::SP_ComputerIcon},
+     "DBTTip:Sozialversicherung", "sozialversicherung"},
     {4, 2190, "actEinmalzahlungen", "Einmalzahlungen/Sonderzahlungen (Weihnachtsgeld, Urlaubsgeld)",
-     "DBTTip:Weihnachtsged, Urlaubsgeld", "emblem-special", QStyle::SP_DialogYesButton},
+     "DBTTip:Weihnachtsged, Urlaubsgeld", "einmalzahlung"},
     {5, 2550, "actKirchensteuer", "Einstellung der Kirchensteuer", "DBTTip:Kirchensteuer",
-     "emblem-system", QStyle::SP_DirHomeIcon},
+     "kirchensteuer"},
     {6, 2910, "actVermoegensbildung", "Einstellung der vermögenswirksamen Leistungen",
-     "DBTTip:Vermögenswirksame Leistungen", "go-home", QStyle::SP_DriveHDIcon},
+     "DBTTip:Vermögenswirksame Leistungen", "vermoegensbildung"},
     {14, 3270, "actFreibetrag", "Eingabe eines auf der Lohnsteuerkarte eingetragenen Freibetrages",
-     "DBTTip:eingetragener Freibetrag", "list-add", QStyle::SP_ArrowUp},
+     "DBTTip:eingetragener Freibetrag", "freibetrag"},
     {13, 3630, "actAltersentlastung",
      "Eingabe von Versorgungsbezügen bzw. Berechnung von Altersentlastungsbetrag",
-     "DBTTip:Versorgung, Altersentlastung", "user-info", QStyle::SP_DirIcon},
+     "DBTTip:Versorgung, Altersentlastung", "altersentlastung"},
     {20, 3990, "actGeldwerterVorteil", "Direktversicherung, geldwerter Vorteil, Kammerbeitrag usw.",
-     "DBTTip:Direktversicherung, geldw. Vorteil", "emblem-documents", QStyle::SP_FileLinkIcon},
+     "DBTTip:Direktversicherung, geldw. Vorteil", "geldwerter_vorteil"},
     {19, 4350, "actSteuerfreies", "Weitere Be- und Abzüge, Kindergeld, Personalkosten",
-     "DBTTip:Steuerfreies, Be- + Abzüge", "list-remove", QStyle::SP_ArrowDown},
+     "DBTTip:Steuerfreies, Be- + Abzüge", "steuerfreies"},
     {8, 4710, "actStundenlohnrechner", "Eingabe über Stundenlohnrechner",
-     "DBTTip:Stundenlohnrechner", "appointment-new", QStyle::SP_BrowserReload},
+     "DBTTip:Stundenlohnrechner", "stundenlohn"},
     {15, 5070, "actDirekteingabeBrutto", "Direkte Eingabe des Brutto-Einkommens",
-     "DBTTip:Brutto-Direktingabe", "accessories-text-editor", QStyle::SP_LineEditClearButton},
+     "DBTTip:Brutto-Direktingabe", "brutto_direkt"},
     {21, 5430, "actLohnsteuertabellen",
      "Anzeigen oder Drucken der Lohnsteuertabellen (Tag, Woche, Monat, Jahr)",
-     "DBTTip:Lohnsteuertabellen", "x-office-spreadsheet", QStyle::SP_FileDialogListView},
+     "DBTTip:Lohnsteuertabellen", "lohnsteuertabellen"},
     {18, 5850, "actVorherNachher", "Vorher/Nachher-Berechnung zur Altersvorsorge",
-     "DBTTip:Vorher/Nachher Altersvorsorge", "view-refresh", QStyle::SP_BrowserReload},
+     "DBTTip:Vorher/Nachher Altersvorsorge", "vorher_nachher"},
     {23, 6210, "actVergleichNetto",
      "Vergleich von Varianten der Altersvorsorge (U-Kasse netto) Nettoverzicht als Eingabe",
-     "DBTTip:Vergleich Altersvorsorge netto (U-Kasse)", "go-down", QStyle::SP_ArrowDown},
+     "DBTTip:Vergleich Altersvorsorge netto (U-Kasse)", "vergleich_netto"},
     {22, 6570, "actVergleichBrutto",
      "Vergleich von Varianten der Altersvorsorge Brutto-Einzahlung als Eingabe",
-     "DBTTip:Vergleich Altersvorsorge brutto", "go-up", QStyle::SP_ArrowUp},
+     "DBTTip:Vergleich Altersvorsorge brutto", "vergleich_brutto"},
     {25, 6930, "actLazVergleichBrutto", "Vergleich mit Lebensarbeitszeitkonto (LAZ)", "",
-     "appointment-soon", QStyle::SP_MediaSeekForward},
+     "laz_vergleich"},
     {24, 7350, "actLohnerhoehungen", "Vergleich der Abgaben bei Lohnerhöhungen",
-     "DBTTip:Vergleich von Lohnerhöhungen", "go-top", QStyle::SP_TitleBarShadeButton},
+     "DBTTip:Vergleich von Lohnerhöhungen", "lohnerhoehung"},
     {16, 7710, "actStatistik",
      "Entwicklung des Nettoeinkommens mit Inflation und Lohnentwicklung 1992 bis 2002",
-     "DBTTip:Statistik 1992 bis 2002", "utilities-system-monitor", QStyle::SP_FileDialogInfoView},
+     "DBTTip:Statistik 1992 bis 2002", "statistik"},
     {7, 8070, "actSteuerklassenwahl", "Steuerklassenwahl bei Eheleuten: 3/5, 5/3 oder 4/4?",
-     "DBTTip:Eheleute", "system-users", QStyle::SP_DialogHelpButton},
+     "DBTTip:Eheleute", "eheleute"},
     {11, 8430, "actDirekteingabeNetto",
      "Berechnet Brutto aus Netto unter Verwendung der aktuellen Einstellungen (z. B. bei "
      "Nettolohnvereinbarung)",
-     "DBTTip:Hochrechnung von Netto", "go-previous", QStyle::SP_ArrowBack},
+     "DBTTip:Hochrechnung von Netto", "netto_hochrechnung"},
     {12, 8790, "actTaschenrechner", "Ruft den Windows-Taschenrechner auf", "DBTTip:Taschenrechner",
-     "accessories-calculator", QStyle::SP_DesktopIcon},
-    {9, 9150, "actInfo", "Nutzungsbedingungen, Programm-Dateien", "DBTTip:über...", "help-about",
-     QStyle::SP_MessageBoxInformation},
+     "taschenrechner"},
+    {9, 9150, "actInfo", "Nutzungsbedingungen, Programm-Dateien", "DBTTip:über...", "info"},
 };
 
 const ToolbarButton& specOf(int index) {
@@ -104,15 +104,15 @@ void place(QToolButton* button, int leftTwips) {
 } // namespace
 
 ToolbarPanels::ToolbarPanels(QWidget* parent) : QWidget(parent) {
+    registerToolbarIcons();
     setObjectName(QStringLiteral("picToolbar"));
     setStatusTip(QStringLiteral("Doppelklicken zum Abschalten der Symbolleiste"));
     for (const ToolbarButton& spec : kButtons) {
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("Button%1").arg(spec.index));
         button->setAutoRaise(false);
-        button->setIconSize(QSize(16, 16));
-        button->setIcon(
-            QIcon::fromTheme(QString::fromLatin1(spec.icon), style()->standardIcon(spec.fallback)));
+        button->setIconSize(QSize(kIconSide, kIconSide));
+        button->setIcon(QIcon(iconPathOf(spec.index)));
         button->setStatusTip(QString::fromUtf8(spec.status));
         if (*spec.tag != '\0') {
             setTag(button, QString::fromUtf8(spec.tag));
@@ -126,6 +126,10 @@ ToolbarPanels::ToolbarPanels(QWidget* parent) : QWidget(parent) {
 
 QString ToolbarPanels::actionOf(int index) {
     return QString::fromLatin1(specOf(index).action);
+}
+
+QString ToolbarPanels::iconPathOf(int index) {
+    return QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(specOf(index).icon));
 }
 
 void ToolbarPanels::setLazButtonShown(bool shown) {

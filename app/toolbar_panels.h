@@ -13,6 +13,7 @@ class ToolbarPanels : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kButtonCount = 26;
+    static constexpr int kIconSide = 18;
 
     explicit ToolbarPanels(QWidget* parent);
 
@@ -20,6 +21,8 @@ public:
     // The objectName of the menu action button index stands for; button 2 stands for "&Speichern"
     // and is redirected by the window while the case has no file.
     static QString actionOf(int index);
+    // The SVG picture of button index in the program's resources.
+    static QString iconPathOf(int index);
 
     // Button 25 (the LAZ comparison) hidden moves 18, 23 and 22 to close the gap.
     void setLazButtonShown(bool shown);

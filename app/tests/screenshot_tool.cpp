@@ -6,6 +6,7 @@
 #include "app_shared/prompts_dialog.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QScrollBar>
 
 int main(int argc, char* argv[]) {
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     app::PromptsDialog prompts;
     app::AppSettings settings;
     settings.format = common::NumberFormat::german();
+    settings.startDate = QDate::currentDate();
     engine::StartValues start;
     start.newCase.taxClass = 1;
     app::CaseModel model(start, 6);
