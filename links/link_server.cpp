@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,16 +89,16 @@ bool LinkServer::start(const std::filesystem::path& folder, const QString& appli
         }
         ::unlink(m_path.c_str());
     }
-    m_server = std::make_unique<QLocalServer>();
+    m_server = new QLocalServer(this);
     // Bound in place, not through a temporary name that a rename would put over a live socket.
     m_server->setSocketOptions(QLocalServer::NoOptions);
     m_server->setMaxPendingConnections(static_cast<int>(kMaxConnections));
     if (!m_server->listen(name)) {
-        m_server.reset();
+        delete std::exchange(m_server, nullptr);
         return false;
     }
     ::chmod(m_path.c_str(), 0600);
-    connect(m_server.get(), &QLocalServer::newConnection, this, &LinkServer::accept);
+    connect(m_server, &QLocalServer::newConnection, this, &LinkServer::accept);
     return true;
 }
 

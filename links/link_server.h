@@ -46,7 +46,8 @@ public:
     // What the clients have not read yet, over all connections.
     qint64 backlogBytes() const;
 
-    // One line from a client as the socket delivers it (without LF); public for the benchmark.
+    // One line from a client (without LF) as it arrived on from, one of the server's sockets
+    // (children of this object); public for the benchmark.
     void receiveLine(QLocalSocket& from, std::string_view line);
 
 private:
@@ -73,7 +74,7 @@ private:
     app::CaseModel& m_model;
     CaseLinkInputs& m_inputs;
     QString m_application;
-    std::unique_ptr<QLocalServer> m_server;
+    QLocalServer* m_server = nullptr; // a child: its connections are found below the server
     std::filesystem::path m_path;
     std::vector<std::unique_ptr<Connection>> m_connections;
     bool m_inCommand = false;

@@ -36,16 +36,19 @@ void pokeAndPush(benchmark::State& state) {
     while (server.connectionCount() < static_cast<int>(links::kMaxConnections)) {
         QCoreApplication::processEvents();
     }
+    long long pushes = 0;
     const auto settle = [&] {
         for (int round = 0; round < 20; ++round) {
             QCoreApplication::processEvents();
             for (const auto& client : clients) {
-                client->readAll();
+                pushes += client->readAll().count("DATA SteuernDDE");
             }
         }
     };
     settle();
-    QLocalSocket& poker = *clients.front();
+    pushes = 0;
+    // The server's end of one of the connections.
+    QLocalSocket& poker = *server.findChildren<QLocalSocket*>().front();
     bool high = false;
     for (auto _ : state) {
         high = !high;
@@ -54,6 +57,9 @@ void pokeAndPush(benchmark::State& state) {
         settle();
         state.ResumeTiming();
     }
+    // Each POKE changes the wage tax, so every client must have heard of every one.
+    state.counters["wage tax pushes per POKE"] =
+        static_cast<double>(pushes) / static_cast<double>(state.iterations());
 }
 BENCHMARK(pokeAndPush)->Unit(benchmark::kMicrosecond);
 
