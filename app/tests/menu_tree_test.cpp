@@ -211,18 +211,32 @@ void MenuTreeTest::unfinishedCommandsAreDisabled() {
     // Commands whose windows come later never pretend to work; the ones that act now are on.
     WindowFixture f;
     // "&Speichern" waits for a file rather than for its owner.
-    for (const char* id : {"actSpeichern", "actDrucken", "actExport", "actLohnsteuertabellen",
-                           "actDirekteingabeBrutto"}) {
+    for (const char* id : {"actSpeichern", "actLohnsteuertabellen", "actDirekteingabeBrutto"}) {
         QVERIFY2(!f.action(QString::fromLatin1(id))->isEnabled(), id);
     }
-    for (const char* id :
-         {"actNeu", "actOeffnen", "actSpeichernUnter", "actBeenden", "actStarteinstellungen",
-          "actSpeicherorte", "actDateienVergessen", "actFreibetrag", "actAnfangssteuersatz",
-          "actTaschenrechner", "actErlaeuterungszeile", "actOhneWarnungen", "actHilfe", "actInfo",
-          "actHomepage", "actNetto", "actEinfuegenBrutto"}) {
+    for (const char* id : {"actNeu",
+                           "actOeffnen",
+                           "actSpeichernUnter",
+                           "actBeenden",
+                           "actStarteinstellungen",
+                           "actSpeicherorte",
+                           "actDateienVergessen",
+                           "actFreibetrag",
+                           "actAnfangssteuersatz",
+                           "actTaschenrechner",
+                           "actErlaeuterungszeile",
+                           "actOhneWarnungen",
+                           "actHilfe",
+                           "actInfo",
+                           "actHomepage",
+                           "actNetto",
+                           "actEinfuegenBrutto",
+                           "actDrucken",
+                           "actDruckerWaehlen",
+                           "actExport"}) {
         QVERIFY2(f.action(QString::fromLatin1(id))->isEnabled(), id);
     }
-    QVERIFY(!f.find(QStringLiteral("Button17"))->isEnabled());
+    QVERIFY(f.find(QStringLiteral("Button17"))->isEnabled());
     QVERIFY(f.find(QStringLiteral("Button0"))->isEnabled());
     QVERIFY(f.find(QStringLiteral("Button9"))->isEnabled());
 }
