@@ -134,21 +134,22 @@ void FileSession::readAndApply(const profiles::ProfileLocation& location) {
     if (read.message) {
         m_prompts.message(*read.message);
     }
-    if (read.accepted()) {
-        remember(location.path);
-        if (profiles::applyReadProfile(opened, read.profile, m_prompts.warningsOff()) ==
-            engine::Notice::Preview2005) {
-            m_prompts.message(presentation::preview2005Message());
-        }
+    // A refused file changes nothing: the case, its changed flag and the file it is bound to stay
+    // as they were, so a later "&Speichern" cannot write over the refused file.
+    if (!read.accepted()) {
+        return;
     }
-    // A refused file leaves the new case, still bound to the chosen file.
+    remember(location.path);
+    if (profiles::applyReadProfile(opened, read.profile) == engine::Notice::Preview2005) {
+        m_prompts.warning(presentation::preview2005Message());
+    }
     m_model.load(std::move(opened), qtText(location.path));
 }
 
 void FileSession::showChildAllowanceNotice() {
     if (const std::optional<common::Message> notice =
-            profiles::childAllowanceNotice(m_model.profile(), m_prompts.warningsOff())) {
-        m_prompts.message(*notice);
+            profiles::childAllowanceNotice(m_model.profile())) {
+        m_prompts.warning(*notice);
     }
 }
 

@@ -86,8 +86,9 @@ void MainClickPanels::enterConstantRate() {
     CaseModel& model = m_window.model();
     const presentation::InputRequest request =
         presentation::constantRateRequest(model.currentCase(), m_window.numberFormat());
+    // A rate is a share of the income: 0 to 100 %.
     if (const std::optional<double> percent =
-            askNumber(m_window.prompts(), request, m_window.numberFormat())) {
+            askNumberWithin(m_window.prompts(), request, m_window.numberFormat(), 0, 100)) {
         model.edit([&](engine::Case& c) { c.setConstantRatePercent(*percent); });
     }
 }

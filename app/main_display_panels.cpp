@@ -2,6 +2,7 @@
 
 #include "presentation/main_labels.h"
 
+#include "app_shared/amount_input.h"
 #include "app_shared/qt_text.h"
 #include "app_shared/tooltip_panels.h"
 
@@ -11,18 +12,20 @@ namespace app {
 
 namespace {
 
-// Light red of the old 16-colour palette: the contribution ceiling is exceeded.
-const QString kLightRed = QStringLiteral("color: #ff0000;");
-
-// Style sheets are costly to apply; they are set only when they change.
-void setStyle(QWidget* widget, const QString& sheet) {
-    if (widget->styleSheet() != sheet) {
-        widget->setStyleSheet(sheet);
+// A highlight changes the colour of a caption and nothing else: through the palette, because a
+// style sheet set at run time resolves the widget's font anew and the caption would keep
+// another font after the highlight.
+void setHighlighted(QWidget* widget, bool on) {
+    if (widget->property("highlighted").toBool() == on &&
+        widget->property("highlighted").isValid()) {
+        return;
     }
+    widget->setProperty("highlighted", on);
+    setRed(widget, on);
 }
 
 void markAboveCeiling(QLabel* label, bool above, const QString& status) {
-    setStyle(label, above ? kLightRed : QString());
+    setHighlighted(label, above);
     label->setStatusTip(above ? status : QStringLiteral(" "));
 }
 
@@ -102,9 +105,7 @@ void MainDisplayPanels::showYear(const engine::IncomeProfile& profile,
     MainPanels& p = m_panels;
     const int selected = profile.Year.year() - 1992;
     for (QAbstractButton* option : p.years->buttons()) {
-        setStyle(option, p.years->id(option) == selected
-                             ? QStringLiteral("QRadioButton { spacing: 1px; color: red; }")
-                             : QStringLiteral("QRadioButton { spacing: 1px; color: black; }"));
+        setHighlighted(option, p.years->id(option) == selected);
     }
     check(p.years, selected);
     p.grossCaption->setText(qtText(c.grossCaption));

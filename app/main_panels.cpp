@@ -7,8 +7,10 @@
 #include "presentation/product_info.h"
 #include "presentation/year_captions.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QWheelEvent>
 
 namespace app {
 
@@ -70,7 +72,53 @@ QRect extra(int row) {
     return {kExtraX, kRightRows[row], kExtraW, kPanelHeight};
 }
 
+class WheelRaises : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) {
+            return false;
+        }
+        auto* bar = static_cast<QScrollBar*>(watched);
+        const int notches = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+        bar->setValue(bar->value() +
+                      notches * QApplication::wheelScrollLines() * bar->singleStep());
+        return true;
+    }
+};
+
 const QString kOverview = QStringLiteral("Klick rechts für Übersicht der Abgaben von AG und AN!");
+
+// The gross bars have their largest value at the top, and up raises everywhere: the arrows,
+// the track, the keys and the wheel. Qt's inverted appearance only moves the handle; the
+// actions are mirrored here before their value is taken.
+void makeRising(QScrollBar* bar) {
+    bar->setInvertedAppearance(true);
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) {
+        int step = 0;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            step = -bar->singleStep();
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            step = bar->singleStep();
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            step = -bar->pageStep();
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            step = bar->pageStep();
+            break;
+        default:
+            return;
+        }
+        bar->setSliderPosition(bar->value() + step);
+    });
+    // The wheel scrolls by value, not by action: turned up, the gross rises.
+    bar->installEventFilter(new WheelRaises(bar));
+}
 
 QScrollBar* makeBar(QWidget* parent, const QString& name, Qt::Orientation orientation, int min,
                     int max, QRect place) {
@@ -159,10 +207,8 @@ MainPanels::MainPanels(QWidget* area, const QDate& today) : workArea(area) {
                        QRect(280, kTop + 16, 16, 190));
     centsBar = makeBar(w, QStringLiteral("PfgEingabe"), Qt::Vertical, 0, 100,
                        QRect(299, kTop + 16, 16, 190));
-    for (QScrollBar* bar : {grossBar, centsBar}) {
-        bar->setInvertedAppearance(true);
-        bar->setInvertedControls(false);
-    }
+    makeRising(grossBar);
+    makeRising(centsBar);
     setTag(grossBar, QStringLiteral("DBTTip:Maximaler Wert 30.000"));
 
     // Right column: the deductions, each with its one-off panel beside it.
@@ -455,9 +501,10 @@ MainPanels::MainPanels(QWidget* area, const QDate& today) : workArea(area) {
                      QRect(kRightLabelX, 318, 150, 15), dateStatus);
     static const char* const kWeekdays[7] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
                                              "Freitag", "Samstag",  "Sonntag"};
-    weekday = makeLabel(w, QStringLiteral("lblWochentag"),
-                        QString::fromUtf8(kWeekdays[today.dayOfWeek() - 1]),
-                        QRect(kRightLabelX, 334, 150, 15), dateStatus);
+    weekday =
+        makeLabel(w, QStringLiteral("lblWochentag"),
+                  today.isValid() ? QString::fromUtf8(kWeekdays[today.dayOfWeek() - 1]) : QString(),
+                  QRect(kRightLabelX, 334, 150, 15), dateStatus);
     icon = makeLabel(w, QStringLiteral("Anzeige1"), {}, QRect(kRightLabelX, 352, 32, 32),
                      qtText(presentation::kMakerNotice));
     setTag(icon, QStringLiteral("DBTTip:Aktualisierungen gibt es auf der Homepage des Autors."));

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -174,6 +175,7 @@ void MainWindow::wireInputs() {
         }
     });
     connect(p.moreChildren, &QLineEdit::editingFinished, this, &MainWindow::enterMoreChildren);
+    p.moreChildren->installEventFilter(this);
     // A left click keeps or restores social insurance, a right click (event filter) ends it.
     connect(p.tables, &QButtonGroup::idClicked, this,
             [this](int id) { m_model.chooseTable(id == 1, false); });
@@ -199,7 +201,7 @@ void MainWindow::wireInputs() {
     });
     connect(p.childBenefitBox, &QCheckBox::toggled, this, [this](bool ticked) {
         engine::Notice notice = engine::Notice::None;
-        m_model.edit([&](engine::Case& c) { notice = c.setChildAllowanceBox(ticked, false); });
+        m_model.edit([&](engine::Case& c) { notice = c.setChildAllowanceBox(ticked); });
         if (notice == engine::Notice::ChildAllowanceTaxNote) {
             m_prompts.warning(presentation::childAllowanceTaxMessage());
         }
@@ -246,7 +248,7 @@ void MainWindow::applyTooltips() {
 
 void MainWindow::selectYear(int index) {
     const engine::Notice notice = m_model.selectYear(engine::CalcYear::fromYear(1992 + index),
-                                                     m_view.adjustOnCurrencyChange(), false);
+                                                     m_view.adjustOnCurrencyChange());
     if (notice == engine::Notice::Preview2005) {
         m_prompts.warning(presentation::preview2005Message());
     } else if (notice == engine::Notice::ConversionRefused) {
@@ -273,14 +275,36 @@ void MainWindow::chooseChildren(int index) {
 }
 
 void MainWindow::enterMoreChildren() {
-    const std::optional<engine::Money> typed =
-        parseAmount(m_panels->moreChildren->text(), m_settings.format);
+    QLineEdit* box = m_panels->moreChildren;
+    if (!box->isVisible() || m_askingForChildren) {
+        return;
+    }
+    const std::optional<engine::Money> typed = parseAmount(box->text(), m_settings.format);
     if (!typed || typed->toDouble() < 0) {
+        // Asked again, as every input box asks until it gets a number; Esc gives up.
+        m_askingForChildren = true;
+        m_prompts.message(common::Message{
+            common::MessageIcon::Exclamation,
+            std::string(kTitleInputRequired),
+            {"Bitte geben Sie die Anzahl der Kinderfreibeträge als Zahl ein, z. B. 5,5!",
+             "(Esc stellt die bisherige Auswahl wieder her.)"}});
+        m_askingForChildren = false;
+        box->setFocus();
+        box->selectAll();
         return;
     }
     // Child allowances count in halves.
     const float halves = static_cast<float>(std::round(typed->toDouble() * 2.0));
     m_model.chooseChildAllowances(halves / 2.0f);
+}
+
+void MainWindow::restoreChildren() {
+    // The options show the count in effect again; above four the box shows it.
+    const float current = m_model.profile().ChildAllowances;
+    m_panels->moreChildren->setText(
+        QString::number(static_cast<double>(current), 'f', 1)
+            .replace(QLatin1Char('.'), qtText(m_settings.format.decimal)));
+    refresh();
 }
 
 void MainWindow::editComment() {
@@ -393,6 +417,15 @@ void MainWindow::setTopmost(bool on) {
         move(place);
         show();
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_panels->moreChildren && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        restoreChildren();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::event(QEvent* event) {

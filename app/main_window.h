@@ -53,6 +53,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -66,6 +67,7 @@ private:
     void selectYear(int index);
     void chooseChildren(int index);
     void enterMoreChildren();
+    void restoreChildren();
     void editComment();
     void setEuroDisplay(bool on);
     void toolbarPressed(int index);
@@ -87,6 +89,7 @@ private:
     MainClickPanels* m_clicks = nullptr;
     QPointer<HelpWindow> m_help;
     presentation::AmountPanelTexts m_snapshot; // PanelSnapshot of the Euro display
+    bool m_askingForChildren = false;
 };
 
 } // namespace app

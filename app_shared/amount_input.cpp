@@ -59,9 +59,13 @@ void setRed(QWidget* widget, bool on) {
         widget->setPalette(QPalette());
         return;
     }
+    // Red while the widget can be used; disabled it greys out as every other caption does.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    palette.setColor(QPalette::ButtonText, Qt::red);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, Qt::red);
+        palette.setColor(group, QPalette::ButtonText, Qt::red);
+        palette.setColor(group, QPalette::Text, Qt::red);
+    }
     widget->setPalette(palette);
 }
 

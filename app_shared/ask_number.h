@@ -13,4 +13,9 @@ namespace app {
 std::optional<double> askNumber(Prompts& prompts, const presentation::InputRequest& request,
                                 const common::NumberFormat& format);
 
+// As askNumber, and a number outside min … max is refused with a message naming the range
+// ("von min bis max"), then asked again.
+std::optional<double> askNumberWithin(Prompts& prompts, const presentation::InputRequest& request,
+                                      const common::NumberFormat& format, double min, double max);
+
 } // namespace app

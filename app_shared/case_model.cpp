@@ -25,10 +25,9 @@ void CaseModel::moveGrossBars(int whole, int cents) {
     edit([&](engine::Case& c) { c.setGrossFromBars(whole, cents); });
 }
 
-engine::Notice CaseModel::selectYear(engine::CalcYear year, bool convertCurrency,
-                                     bool warningsOff) {
+engine::Notice CaseModel::selectYear(engine::CalcYear year, bool convertCurrency) {
     engine::Notice notice = engine::Notice::None;
-    edit([&](engine::Case& c) { notice = c.selectYear(year, convertCurrency, warningsOff); });
+    edit([&](engine::Case& c) { notice = c.selectYear(year, convertCurrency); });
     return notice;
 }
 

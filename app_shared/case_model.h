@@ -38,7 +38,7 @@ public:
 
     // The inputs of the main window, named by the user's action.
     void moveGrossBars(int whole, int cents);
-    engine::Notice selectYear(engine::CalcYear year, bool convertCurrency, bool warningsOff);
+    engine::Notice selectYear(engine::CalcYear year, bool convertCurrency);
     void moveMonthBar(int month);
     void chooseTaxClass(int taxClass);
     void chooseChildAllowances(float allowances);

@@ -77,6 +77,11 @@ void CaseSession::reset(const engine::Case& start) {
 }
 
 void CaseSession::notify(engine::Notice notice) {
+    // The 2005 notice and the child-allowance note are warnings; "ohne Warnungen" silences them.
+    if (warningsOff &&
+        (notice == engine::Notice::Preview2005 || notice == engine::Notice::ChildAllowanceTaxNote)) {
+        return;
+    }
     switch (notice) {
     case engine::Notice::None:
         break;

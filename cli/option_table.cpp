@@ -50,7 +50,7 @@ std::string_view openProfile(CaseSession& s, const OptionValue& v) {
         }
         return reason;
     }
-    s.notify(profiles::applyReadProfile(opened, read.profile, s.warningsOff));
+    s.notify(profiles::applyReadProfile(opened, read.profile));
     c = opened;
     return kOk;
 }
@@ -192,7 +192,7 @@ constexpr std::array kOptions{
            "Jahresknopf 1992–2005; beim DM/EUR-Wechsel mit Umrechnung, wenn an",
            [](CaseSession& s, const OptionValue& v) {
                s.notify(s.calc().selectYear(CalcYear::fromYear(static_cast<int>(v.number)),
-                                            s.convertCurrency, s.warningsOff));
+                                            s.convertCurrency));
                return kOk;
            }},
     Option{"convert-currency", G::MainWindow, A::Switch, "", 0, 0,
@@ -257,7 +257,7 @@ constexpr std::array kOptions{
     Option{"child-allowance-box", G::MainWindow, A::Switch, "", 0, 0,
            "Kästchen „Kindergeld“ (ab 1996); aus: Maßstabsteuer statt Lohnsteuer",
            [](CaseSession& s, const OptionValue& v) {
-               s.notify(s.calc().setChildAllowanceBox(v.on, s.warningsOff));
+               s.notify(s.calc().setChildAllowanceBox(v.on));
                return kOk;
            }},
     Option{"constant-rate-mode", G::MainWindow, A::Switch, "", 0, 0,

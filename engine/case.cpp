@@ -61,7 +61,7 @@ Case::Case(const StartValues& start, int month) : m_start(start) {
     p.Levy2Rate = s.levy2Rate;
     p.Knappschaft = s.knappschaft;
     p.KvRoundingScheme = std::clamp(s.kvRoundingScheme, 0, 3);
-    p.MarginalTaxOption = 0;
+    p.setMarginalTaxOption(MarginalTaxOption::FreeOrTwoPercent);
     p.FlatTaxRate = m_params.tables.flatTaxRate[at(p.Year)];
 
     applyStateDefaults();
@@ -145,7 +145,7 @@ void Case::convertCurrency(bool towardsEur, Notice& notice) {
     placeGross(newGross);
 }
 
-Notice Case::selectYear(CalcYear year, bool convertCurrencyOnChange, bool warningsOff) {
+Notice Case::selectYear(CalcYear year, bool convertCurrencyOnChange) {
     IncomeProfile& p = m_profile;
     if (!year.isSelectable()) {
         return Notice::None;
@@ -156,7 +156,7 @@ Notice Case::selectYear(CalcYear year, bool convertCurrencyOnChange, bool warnin
     if (crossing && convertCurrencyOnChange) {
         convertCurrency(!year.isDm(), notice);
     }
-    if (year.year() == 2005 && !warningsOff && notice == Notice::None) {
+    if (year.year() == 2005 && notice == Notice::None) {
         notice = Notice::Preview2005;
     }
     yearRoutine();
@@ -248,26 +248,27 @@ void Case::applyKnappschaftExtra() {
 void Case::makeMarginalOptionsValid() {
     IncomeProfile& p = m_profile;
     if (fromApril2003(p.Year, p.Month)) {
-        if (p.MarginalSvVariant == 4) {
-            p.MarginalSvVariant = 0;
+        if (p.marginalSvVariant() == MarginalSvVariant::Free) {
+            p.setMarginalSvVariant(MarginalSvVariant::FlatRvKv);
         }
-        if (p.MarginalTaxOption == 2) {
-            p.MarginalTaxOption = 0;
+        if (p.marginalTaxOption() == MarginalTaxOption::FlatTwentyPercent) {
+            p.setMarginalTaxOption(MarginalTaxOption::FreeOrTwoPercent);
         }
         return;
     }
-    if (p.MarginalSvVariant == 4 || p.MarginalSvVariant == 5) {
-        p.MarginalSvVariant = 0;
+    if (p.marginalSvVariant() == MarginalSvVariant::Free ||
+        p.marginalSvVariant() == MarginalSvVariant::PrivateHousehold) {
+        p.setMarginalSvVariant(MarginalSvVariant::FlatRvKv);
     }
-    if (p.MarginalTaxOption == 2) {
-        p.MarginalTaxOption = 0;
+    if (p.marginalTaxOption() == MarginalTaxOption::FlatTwentyPercent) {
+        p.setMarginalTaxOption(MarginalTaxOption::FreeOrTwoPercent);
     }
     if (p.Year.year() < 1999) {
-        if (p.MarginalTaxOption == 0) {
-            p.MarginalTaxOption = 2;
+        if (p.marginalTaxOption() == MarginalTaxOption::FreeOrTwoPercent) {
+            p.setMarginalTaxOption(MarginalTaxOption::FlatTwentyPercent);
         }
-        if (p.MarginalSvVariant != 3) {
-            p.MarginalSvVariant = 4;
+        if (p.marginalSvVariant() != MarginalSvVariant::EmployerPaysAll) {
+            p.setMarginalSvVariant(MarginalSvVariant::Free);
         }
     }
 }
@@ -297,8 +298,9 @@ void Case::applyMonthValues() {
         applyKnappschaftExtra();
     }
     p.MarginalLimit = t.marginalLimitFor(p.Knappschaft, p.EastStates, y, p.Month);
-    if (!fromApril2003(y, p.Month) && p.MarginalSvVariant == 5) {
-        p.MarginalSvVariant = 0;
+    if (!fromApril2003(y, p.Month) &&
+        p.marginalSvVariant() == MarginalSvVariant::PrivateHousehold) {
+        p.setMarginalSvVariant(MarginalSvVariant::FlatRvKv);
     }
 }
 
@@ -353,7 +355,7 @@ void Case::setLowIncomeRelief(bool on) {
     recalculate();
 }
 
-Notice Case::setChildAllowanceBox(bool ticked, bool warningsOff) {
+Notice Case::setChildAllowanceBox(bool ticked) {
     IncomeProfile& p = m_profile;
     m_childBoxUnticked = !ticked;
     Notice notice = Notice::None;
@@ -361,7 +363,7 @@ Notice Case::setChildAllowanceBox(bool ticked, bool warningsOff) {
         p.AutoChildBenefit = false;
         p.NetAdjustment3 = 0;
         p.NetAdjustmentLabel3 = "Netto-Be-/Abzug 3:";
-        if (p.TaxClass <= 4 && p.Year.year() >= 1996 && p.ChildAllowances > 0 && !warningsOff) {
+        if (p.TaxClass <= 4 && p.Year.year() >= 1996 && p.ChildAllowances > 0) {
             notice = Notice::ChildAllowanceTaxNote;
         }
     }
@@ -678,6 +680,12 @@ void Case::fillExactMethodDefaults() {
         p.SvDaysTotal = 30 * p.Month;
     }
     recalculate();
+}
+
+Money Case::deferredCompensationRoom() const {
+    const float ceiling = m_params.tables.rvCeilingFor(m_profile.Knappschaft, 0, m_profile.Year);
+    // 4 % is 4/100 of the ceiling's four-decimal value, taken in whole units.
+    return wholeUnits(Money::fromUnits(Money::fromDouble(fourDecimals(ceiling)).units() * 4 / 100));
 }
 
 } // namespace engine

@@ -44,6 +44,9 @@ public:
     // Raw access to every field; the caller recalculates.
     IncomeProfile& profile() { return m_profile; }
     const YearParameters& params() const { return m_params; }
+    // The room for tax-free deferred compensation: 4 % of the West pension ceiling of the year,
+    // in whole units. The settings dialog names it, the provision comparisons use it.
+    Money deferredCompensationRoom() const;
     const CalcResult& result() const { return m_result; }
     const StartValues& startValues() const { return m_start; }
 
@@ -56,13 +59,15 @@ public:
     void setGross(Money gross);
     int grossBarWhole() const { return m_barWhole; }
     int grossBarCents() const { return m_barCents; }
-    Notice selectYear(CalcYear year, bool convertCurrency, bool warningsOff);
+    // The notices are what the case has to say; whether a warning is shown is the window's
+    // decision ("ohne Warnungen").
+    Notice selectYear(CalcYear year, bool convertCurrency);
     void setMonth(int month);
     void setTaxClass(int taxClass);
     void setChildAllowances(float allowances);
     void chooseTable(bool special, bool freeOfSocialInsurance);
     void setLowIncomeRelief(bool on);
-    Notice setChildAllowanceBox(bool ticked, bool warningsOff);
+    Notice setChildAllowanceBox(bool ticked);
     void setConstantRateMode(bool on);
     void setConstantRatePercent(double percent);
     void setNoSoli(bool ticked);

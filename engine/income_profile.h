@@ -20,10 +20,32 @@ enum class Deduction2Type : int {
 
 // Short-term employment ("kurzfristige Beschäftigung") has no field of its own: the profile keeps
 // it as the flat tax rate of 25 %.
+// The contribution rule of a marginal job (stored 0–5): employer flat RV and KV, flat RV only,
+// regular contributions without AV, the employer paying all (Geringverdiener), none, and the
+// private household's flat 5 %.
+enum class MarginalSvVariant {
+    FlatRvKv = 0,
+    FlatRvOnly = 1,
+    RegularWithoutAv = 2,
+    EmployerPaysAll = 3,
+    Free = 4,
+    PrivateHousehold = 5,
+};
+
+// The tax rule of a marginal job (stored 0–2): tax-free, from April 2003 the 2 % flat tax; the
+// tax card; the 20 % flat tax.
+enum class MarginalTaxOption {
+    FreeOrTwoPercent = 0,
+    TaxCard = 1,
+    FlatTwentyPercent = 2,
+};
+
 enum class Employment { Regular, ShortTerm };
 inline constexpr int kShortTermFlatTaxRate = 25;
 
 struct IncomeProfile {
+    friend bool operator==(const IncomeProfile&, const IncomeProfile&) = default;
+
     Money GrossMonthly;                                 //  1
     float ChildAllowances = 0;                          //  2  0, 0.5, 1, …
     int TaxClass = 1;                                   //  3  1–6
@@ -129,6 +151,18 @@ struct IncomeProfile {
 
     Employment employment() const {
         return FlatTaxRate == kShortTermFlatTaxRate ? Employment::ShortTerm : Employment::Regular;
+    }
+    engine::MarginalSvVariant marginalSvVariant() const {
+        return static_cast<engine::MarginalSvVariant>(MarginalSvVariant);
+    }
+    void setMarginalSvVariant(engine::MarginalSvVariant variant) {
+        MarginalSvVariant = static_cast<int>(variant);
+    }
+    engine::MarginalTaxOption marginalTaxOption() const {
+        return static_cast<engine::MarginalTaxOption>(MarginalTaxOption);
+    }
+    void setMarginalTaxOption(engine::MarginalTaxOption option) {
+        MarginalTaxOption = static_cast<int>(option);
     }
 };
 

@@ -235,8 +235,8 @@ void annualTaxes(Run& run) {
     }
 
     // A marginal job below the limit is flat-taxed unless taxed by the tax card.
-    if (fourDecimals(p.MarginalLimit) >= run.taxable && p.MarginalTaxOption != 1 &&
-        p.MarginalRulesApply) {
+    if (fourDecimals(p.MarginalLimit) >= run.taxable &&
+        p.marginalTaxOption() != MarginalTaxOption::TaxCard && p.MarginalRulesApply) {
         run.result.WageTaxAnnual = 0;
         run.result.BaseTaxAnnual = 0;
         run.taxFor100More = 0;
@@ -402,8 +402,10 @@ double svAssessmentBase(const Run& run) {
 // Employee's pension top-up of a flat-rate marginal job.
 Money pensionTopUp(const Run& run, double wageValue) {
     const IncomeProfile& p = run.profile;
-    const Rate employerRate =
-        Rate::whole((p.MarginalSvVariant == 5 && run.year.year() >= 2002) ? 5 : 12);
+    const Rate employerRate = Rate::whole(
+        (p.marginalSvVariant() == MarginalSvVariant::PrivateHousehold && run.year.year() >= 2002)
+            ? 5
+            : 12);
     const Money minimumBase = money(run.allowances.topUpMinimumBase);
     const Money wage = money(wageValue);
     const Rate r = rate(run.single.RvRate);
@@ -454,15 +456,15 @@ void employeeContributions(Run& run) {
     const bool marginal = base <= fourDecimals(p.MarginalLimit) && p.MarginalRulesApply;
     r.MarginalRegime = marginal && base > 0;
     if (marginal) {
-        switch (p.MarginalSvVariant) {
-        case 0:
-        case 1:
-        case 5:
+        switch (p.marginalSvVariant()) {
+        case MarginalSvVariant::FlatRvKv:
+        case MarginalSvVariant::FlatRvOnly:
+        case MarginalSvVariant::PrivateHousehold:
             if (p.MarginalRvTopUp) {
                 r.RvEmployee = pensionTopUp(run, base);
             }
             break;
-        case 2:
+        case MarginalSvVariant::RegularWithoutAv:
             normal();
             r.AvEmployee = Money();
             break;
@@ -700,8 +702,8 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
     run.marginalEmployer = run.taxable <= fourDecimals(p.MarginalLimit) && p.MarginalRulesApply;
     if (run.marginalEmployer) {
         const bool miniJob = fromApril2003(run.year, p.Month);
-        switch (p.MarginalSvVariant) {
-        case 0:
+        switch (p.marginalSvVariant()) {
+        case MarginalSvVariant::FlatRvKv:
             r.RvEmployer = Contribution(base, run.single.RvCeiling, 24);
             r.KvEmployer = Contribution(base, run.single.KvCeiling, miniJob ? 22 : 20);
             r.AvEmployer = Money();
@@ -710,15 +712,15 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
             r.KvEmployee = Money();
             r.PvEmployee = Money();
             break;
-        case 1:
+        case MarginalSvVariant::FlatRvOnly:
             r.RvEmployer = Contribution(base, run.single.RvCeiling, 24);
             r.KvEmployer = r.AvEmployer = r.PvEmployer = Money();
             break;
-        case 2:
+        case MarginalSvVariant::RegularWithoutAv:
             r.AvEmployee = Money();
             r.AvEmployer = Money();
             break;
-        case 3:
+        case MarginalSvVariant::EmployerPaysAll:
             r.RvEmployer = Contribution(base, run.single.RvCeiling,
                                         run.single.RvRate +
                                             flag(p.Knappschaft) * run.single.KnappschaftExtraRate) *
@@ -728,10 +730,10 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
             r.PvEmployer = Contribution(base, run.single.PvCeiling, run.single.PvRate) * 2;
             r.KvEmployee = r.RvEmployee = r.AvEmployee = r.PvEmployee = Money();
             break;
-        case 4:
+        case MarginalSvVariant::Free:
             r.KvEmployer = r.RvEmployer = r.AvEmployer = r.PvEmployer = Money();
             break;
-        case 5:
+        case MarginalSvVariant::PrivateHousehold:
             r.RvEmployer = Contribution(base, run.single.RvCeiling, 10);
             r.KvEmployer = Contribution(base, run.single.KvCeiling, 10);
             r.AvEmployer = r.PvEmployer = Money();
@@ -739,8 +741,10 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
         default:
             break;
         }
-        const int variant = p.MarginalSvVariant;
-        if ((variant == 0 || variant == 1 || variant == 5) && p.MarginalRvTopUp) {
+        const MarginalSvVariant variant = p.marginalSvVariant();
+        if ((variant == MarginalSvVariant::FlatRvKv || variant == MarginalSvVariant::FlatRvOnly ||
+             variant == MarginalSvVariant::PrivateHousehold) &&
+            p.MarginalRvTopUp) {
             r.RvEmployee = pensionTopUp(run, base);
         }
     }
@@ -786,12 +790,14 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
         }
     }
     const double factor = 1 + run.single.FlatChurchTaxRate / 100.0 + run.single.SoliRate / 100.0;
-    if ((run.marginalEmployer && p.MarginalTaxOption == 2) || run.shortTerm) {
+    if ((run.marginalEmployer && p.marginalTaxOption() == MarginalTaxOption::FlatTwentyPercent) ||
+        run.shortTerm) {
         r.FlatTaxEmployerMonthly =
             Money::fromDouble((run.taxable - run.oneOff) * p.FlatTaxRate * factor / 100);
         r.FlatTaxEmployerOneOff = Money::fromDouble(run.oneOff * p.FlatTaxRate * factor / 100);
     }
-    if (run.marginalEmployer && p.MarginalTaxOption == 0 && fromApril2003(run.year, p.Month)) {
+    if (run.marginalEmployer && p.marginalTaxOption() == MarginalTaxOption::FreeOrTwoPercent &&
+        fromApril2003(run.year, p.Month)) {
         r.FlatTaxEmployerMonthly += roundHalfUpCent(r.TaxableMonthly, Rate::whole(2), 100);
     }
 }
@@ -804,25 +810,25 @@ void employerCost(Run& run) {
         const double z = r.TotalGross.toDouble() - run.single.TaxFreeMonthly;
         const double t = run.taxable;
         const bool miniJob = fromApril2003(run.year, p.Month);
-        const bool twoPercent = p.MarginalTaxOption == 0;
+        const bool twoPercent = p.marginalTaxOption() == MarginalTaxOption::FreeOrTwoPercent;
         double cost = t;
-        switch (p.MarginalSvVariant) {
-        case 0:
+        switch (p.marginalSvVariant()) {
+        case MarginalSvVariant::FlatRvKv:
             cost = t + (miniJob ? (twoPercent ? 0.25 : 0.23) : 0.22) * z;
             break;
-        case 1:
+        case MarginalSvVariant::FlatRvOnly:
             cost = t + (miniJob ? (twoPercent ? 0.14 : 0.12) : 0.12) * z;
             break;
-        case 2:
+        case MarginalSvVariant::RegularWithoutAv:
             cost = r.SvEmployerTotal.toDouble() + z;
             break;
-        case 3:
+        case MarginalSvVariant::EmployerPaysAll:
             cost = t + z *
                            (static_cast<double>(run.single.PvRate) + run.single.RvRate +
                             run.single.KvRate + run.single.AvRate) /
                            100;
             break;
-        case 5:
+        case MarginalSvVariant::PrivateHousehold:
             cost = t + (miniJob ? (twoPercent ? 0.12 : 0.1) : 0.1) * z;
             break;
         default:
@@ -833,7 +839,7 @@ void employerCost(Run& run) {
         };
         cost += r.ChamberContribution.toDouble() + levy(p.Levy1Rate) + levy(p.Levy2Rate) +
                 levy(p.BgRate);
-        if (p.MarginalTaxOption == 2) {
+        if (p.marginalTaxOption() == MarginalTaxOption::FlatTwentyPercent) {
             cost += p.FlatTaxRate * t / 100 +
                     p.FlatTaxRate *
                         (static_cast<double>(run.single.SoliRate) + run.single.FlatChurchTaxRate) *

@@ -37,7 +37,7 @@ float rateOf(const IncomeProfile& p, Branch branch) {
 
 } // namespace
 
-engine::Notice applyReadProfile(engine::Case& c, const IncomeProfile& read, bool warningsOff) {
+engine::Notice applyReadProfile(engine::Case& c, const IncomeProfile& read) {
     IncomeProfile& p = c.profile();
     for (const ProfileField& f : profileFields()) {
         if (f.isStored() && !setByOperation(f.name)) {
@@ -50,7 +50,7 @@ engine::Notice applyReadProfile(engine::Case& c, const IncomeProfile& read, bool
     c.setGross(read.GrossMonthly);
     c.setChildAllowances(read.ChildAllowances);
     // The year is the read one already, so nothing is converted between DM and EUR.
-    const engine::Notice notice = c.selectYear(read.Year, false, warningsOff);
+    const engine::Notice notice = c.selectYear(read.Year, false);
     // The year selection brings the state's church values of the year; the file's are the case's.
     p.ChurchTaxCapRate = read.ChurchTaxCapRate;
     p.FlatChurchTaxRate = read.FlatChurchTaxRate;

@@ -12,7 +12,6 @@ namespace profiles {
 // file leaves the new case as it is). Runs the operations the opening triggers, in their order,
 // and ends with a recalculation. Returns the notice of the year selection (the 2005 notice
 // unless warnings are off), which the caller shows.
-engine::Notice applyReadProfile(engine::Case& c, const engine::IncomeProfile& read,
-                                bool warningsOff);
+engine::Notice applyReadProfile(engine::Case& c, const engine::IncomeProfile& read);
 
 } // namespace profiles

@@ -19,10 +19,9 @@ common::Message cannotOpenFileMessage() {
                             "Bitte Daten im aktuellen Format neu speichern!"}};
 }
 
-std::optional<common::Message> childAllowanceNotice(const engine::IncomeProfile& p,
-                                                    bool warningsOff) {
+std::optional<common::Message> childAllowanceNotice(const engine::IncomeProfile& p) {
     if (p.TaxClass < 5 && p.ChildAllowances > 0 && p.ChildAllowanceInWageTax &&
-        p.Year.year() >= 1996 && !warningsOff) {
+        p.Year.year() >= 1996) {
         return common::Message{
             common::MessageIcon::Exclamation,
             "Bitte beachten!",

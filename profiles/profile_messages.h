@@ -17,7 +17,7 @@ common::Message cannotOpenFileMessage();
 
 // "Bitte beachten!" before Save, Save As, printing and export, when the wage tax currently
 // takes the child allowances into account although that only pays off on high incomes.
-std::optional<common::Message> childAllowanceNotice(const engine::IncomeProfile& profile,
-                                                    bool warningsOff);
+// It is a warning: the window shows it unless warnings are off.
+std::optional<common::Message> childAllowanceNotice(const engine::IncomeProfile& profile);
 
 } // namespace profiles

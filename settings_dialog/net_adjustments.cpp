@@ -40,12 +40,8 @@ std::array<bool, 4> deferredCompensationOffered(engine::CalcYear year) {
 
 std::array<std::string, 4> deferredCompensationStatusTips(const engine::Case& c, bool eur,
                                                           const common::NumberFormat& format) {
-    const engine::IncomeProfile& p = c.profile();
-    // 4 % of the West pension ceiling, the tax-free and SV-free room of the year.
-    const float ceiling = c.params().tables.rvCeilingFor(p.Knappschaft, 0, p.Year);
-    const double x = std::floor(0.04 * engine::fourDecimals(ceiling));
     const std::string limit = presentation::AmountText(
-        engine::Money::fromDouble(x), presentation::CurrencySuffix(p.Year, eur), format);
+        c.deferredCompensationRoom(), presentation::CurrencySuffix(c.profile().Year, eur), format);
     return {"komplett steuerfrei, SV-frei bis " + limit, "komplett steuerfrei, komplett SV-frei",
             "steuerfrei bis " + limit + ", darüber pauschal besteuert, SV-frei bis " + limit,
             "steuerfrei bis " + limit + ", darüber regelbesteuert, SV-frei bis " + limit};

@@ -5,6 +5,7 @@
 #include "common/ini_file.h"
 #include "common/program_home.h"
 #include "presentation/panel_messages.h"
+#include "settings_dialog/box_ranges.h"
 #include "settings_dialog/fund_list_window.h"
 #include "settings_dialog/settings_dialog.h"
 
@@ -38,8 +39,9 @@ void enterTaxCardAllowance(app::WindowContext& context) {
     app::CaseModel& model = context.model();
     const presentation::InputRequest request = presentation::taxCardAllowanceRequest(
         model.currentCase(), context.view().eurInsteadOfSymbol(), context.format());
+    // A monthly allowance within what the gross of a month can be.
     if (const std::optional<double> monthly =
-            app::askNumber(context.prompts(), request, context.format())) {
+            app::askNumberWithin(context.prompts(), request, context.format(), 0, kMaxBoxAmount)) {
         model.enterTaxCardAllowance(*monthly);
     }
 }

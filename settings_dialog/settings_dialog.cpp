@@ -1,7 +1,9 @@
 #include "settings_dialog/settings_dialog.h"
 
+#include "app_shared/amount_input.h"
 #include "app_shared/program_icon.h"
 #include "app_shared/qt_text.h"
+#include "settings_dialog/box_ranges.h"
 #include "settings_dialog/capital_forming_page.h"
 #include "settings_dialog/church_page.h"
 #include "settings_dialog/dialog_texts.h"
@@ -15,6 +17,8 @@
 #include "ui_settings_dialog.h"
 
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace settings_dialog {
 
@@ -80,7 +84,7 @@ SettingsDialog::SettingsDialog(app::WindowContext& context, QWidget* parent)
 
     connect(m_ui->Register, &QTabWidget::currentChanged, this,
             [this](int tab) { setWindowTitle(qtText(tabCaption(tab))); });
-    connect(m_ui->Schliessen, &QPushButton::clicked, this, &SettingsDialog::closeRequested);
+    connect(m_ui->Schliessen, &QPushButton::clicked, this, [this] { closeRequested(true); });
 }
 
 SettingsDialog::~SettingsDialog() = default;
@@ -102,10 +106,13 @@ void SettingsDialog::caseChanged(Reload reload) {
     applyTooltipSwitch();
 }
 
-void SettingsDialog::closeRequested() {
+void SettingsDialog::closeRequested(bool button) {
     // Leaving a box takes effect before the button acts.
     for (SettingsPage* page : m_pages) {
         page->settle();
+    }
+    if (!boxesHoldTheirRanges()) {
+        return;
     }
     ClosingValues values;
     for (const SettingsPage* page : m_pages) {
@@ -117,16 +124,72 @@ void SettingsDialog::closeRequested() {
         return;
     }
     storeClosingValues(m_edited, values);
-    m_touched = true;
-    commit();
+    // "&Schließen" hands the case over; the close box and Esc only when something was changed
+    // or typed, so looking at the dialog leaves the case unchanged.
+    if (button || m_touched || anyBoxTyped()) {
+        commit();
+    }
     QDialog::accept();
 }
 
-void SettingsDialog::reject() {
-    if (m_touched) {
-        commit();
+bool SettingsDialog::anyBoxTyped() const {
+    const QList<QLineEdit*> boxes = findChildren<QLineEdit*>();
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [](const QLineEdit* box) { return box->isModified(); });
+}
+
+bool SettingsDialog::boxesHoldTheirRanges() {
+    for (const BoxRange& range : boxRanges()) {
+        auto* box = findChild<QLineEdit*>(app::qtText(range.box));
+        const SettingsPage* page = box == nullptr ? nullptr : pageOf(box);
+        // A box the tab does not offer now is not the user's to fix.
+        if (page == nullptr || !box->isEnabled() || box->isReadOnly() || !box->isVisibleTo(page)) {
+            continue;
+        }
+        std::optional<double> limit;
+        if (range.limit == BoxLimit::Contribution) {
+            const auto* other = findChild<QLineEdit*>(app::qtText(range.other));
+            limit = other == nullptr ? std::nullopt : typedNumber(other);
+        } else if (range.limit == BoxLimit::Gross) {
+            limit = m_edited.profile().GrossMonthly.toDouble();
+        }
+        if (const auto refusal = boxRefusal(range, typedNumber(box), limit, m_settings.format)) {
+            m_ui->Register->setCurrentWidget(const_cast<SettingsPage*>(page));
+            m_prompts.message(*refusal);
+            box->setFocus();
+            box->selectAll();
+            return false;
+        }
     }
-    QDialog::reject();
+    return true;
+}
+
+std::optional<double> SettingsDialog::typedNumber(const QLineEdit* box) const {
+    // An emptied box shows "0"; a lone minus of a signed box is 0 as well.
+    const QString text = box->text().trimmed();
+    if (text.isEmpty() || text == QStringLiteral("-")) {
+        return 0.0;
+    }
+    const std::optional<engine::Money> typed = app::parseAmount(text, m_settings.format);
+    if (!typed) {
+        return std::nullopt;
+    }
+    return typed->toDouble();
+}
+
+const SettingsPage* SettingsDialog::pageOf(const QWidget* widget) const {
+    for (const SettingsPage* page : m_pages) {
+        if (page->isAncestorOf(widget)) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+void SettingsDialog::reject() {
+    // The close box and Esc close as "&Schließen" does, refusals included: what was typed is
+    // never dropped without a word, and the dialog has no Cancel to lose.
+    closeRequested(false);
 }
 
 void SettingsDialog::commit() {

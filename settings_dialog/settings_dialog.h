@@ -6,6 +6,7 @@
 #include "settings_dialog/settings_page.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -17,9 +18,8 @@ namespace settings_dialog {
 class OneOffPage;
 
 // The controls' events change the copy at once. "&Schließen" checks the one-off payment and the
-// direct insurance, stores the boxes and hands the case over. Closed by the title bar (or Esc)
-// the dialog keeps what the events changed and stores none of the boxes, as it always did; the
-// calculation follows either way.
+// direct insurance, checks that every box holds a number within its range, stores the boxes and
+// hands the case over. The close box and Esc act as "&Schließen", refusals included.
 class SettingsDialog : public app::SideWindow {
     Q_OBJECT
 public:
@@ -38,8 +38,15 @@ protected:
 
 private:
     void caseChanged(Reload reload);
-    void closeRequested();
+    // button: "&Schließen" itself rather than the close box or Esc.
+    void closeRequested(bool button);
     void commit();
+    // Every offered box holds a number within its range; else the first one that does not is
+    // named, shown and focused.
+    bool boxesHoldTheirRanges();
+    bool anyBoxTyped() const;
+    std::optional<double> typedNumber(const QLineEdit* box) const;
+    const SettingsPage* pageOf(const QWidget* widget) const;
 
     app::CaseModel& m_model;
     app::Prompts& m_prompts;

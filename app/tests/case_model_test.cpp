@@ -37,8 +37,8 @@ void CaseModelTest::everyInputSignalsOnceAndMarksTheCaseChanged() {
         {"month caption", [](CaseModel& m) { m.editMonthCaption(QStringLiteral("Mai")); }, 0, true},
         {"tax class", [](CaseModel& m) { m.chooseTaxClass(3); }, 1, true},
         {"children", [](CaseModel& m) { m.chooseChildAllowances(1.5f); }, 1, true},
-        {"year", [](CaseModel& m) { m.selectYear(engine::CalcYear::fromYear(1999), true, true); },
-         1, true},
+        {"year", [](CaseModel& m) { m.selectYear(engine::CalcYear::fromYear(1999), true); }, 1,
+         true},
     };
     for (const Row& row : rows) {
         CaseModel model(engine::StartValues{}, 6);

@@ -297,6 +297,8 @@ void FileCommandsTest::olderAndUnreadableFiles() {
         const QString path = folder.filePath(QStringLiteral("Alt%1.ein").arg(row.fields));
         writeFile(path, firstFields(contentOf(current), row.fields));
         WindowFixture f;
+        f.setGross(1234, 0);
+        f.prompts().answerQuestion(Answer::No); // the changed case is not saved first
         f.prompts().answerFile(path);
         run(f, "actOeffnen");
         const auto messages = shownOf(f.prompts(), ShownPrompt::Kind::Message);
@@ -310,13 +312,23 @@ void FileCommandsTest::olderAndUnreadableFiles() {
                              QStringLiteral("Bitte Daten im aktuellen Format neu speichern!")}));
         }
         QCOMPARE(f.model().profile().GrossMonthly,
-                 row.accepted ? engine::Money::whole(2000) : engine::Money());
-        // A refused file still names the window and is saved over by "&Speichern"; only a read
-        // one is remembered.
-        QVERIFY(f.window().windowTitle().endsWith(QStringLiteral("[Alt%1.ein]").arg(row.fields)));
-        QCOMPARE(f.model().filePath(), path);
-        QVERIFY(!f.model().isDirty());
+                 engine::Money::whole(row.accepted ? 2000 : 1234));
+        QCOMPARE(f.model().isDirty(), !row.accepted);
         QCOMPARE(f.action(QStringLiteral("actDatei1"))->isVisible(), row.accepted);
+        if (row.accepted) {
+            QVERIFY(
+                f.window().windowTitle().endsWith(QStringLiteral("[Alt%1.ein]").arg(row.fields)));
+            QCOMPARE(f.model().filePath(), path);
+            continue;
+        }
+        // A refused file leaves the window as it was: not bound to the file, so saving asks
+        // for a name and the refused file keeps its bytes.
+        QVERIFY(f.window().windowTitle().endsWith(QStringLiteral("[Neue Datei]")));
+        QCOMPARE(f.model().filePath(), QString());
+        const QByteArray refused = contentOf(path);
+        QVERIFY(!f.action(QStringLiteral("actSpeichern"))->isEnabled());
+        run(f, "actSpeichern");
+        QCOMPARE(contentOf(path), refused);
     }
 }
 
@@ -386,7 +398,7 @@ void FileCommandsTest::childAllowanceNoticeBeforeSaving() {
         // Unticking "Kindergeld" with a child allowance makes the wage tax take the allowance.
         f.model().edit([](engine::Case& c) {
             c.setChildAllowances(1);
-            c.setChildAllowanceBox(false, true);
+            c.setChildAllowanceBox(false);
         });
         f.prompts().answerFile(folder.filePath(QStringLiteral("kind.ein")));
         run(f, "actSpeichernUnter");

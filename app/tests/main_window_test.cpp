@@ -11,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
 
 namespace app {
 
@@ -31,6 +34,9 @@ private slots:
     void commentTakesApostropheForQuote();
     void viewButtonSwitchesPayoutAndCost();
     void toolbarDoubleClickHidesToolbar();
+    void grossBarsRiseUpwards();
+    void highlightsChangeOnlyTheColour();
+    void moreChildrenAsksUntilNumeric();
 };
 
 void MainWindowTest::grossOf2000In2004ShowsWageTaxAndPayout() {
@@ -194,8 +200,8 @@ void MainWindowTest::yearOptionsSetTitleAndCaptions() {
         for (int i = 0; i < 14; ++i) {
             const bool selected = 1992 + i == row.year;
             QCOMPARE(f.find(QStringLiteral("Option3D1_%1").arg(i))
-                         ->styleSheet()
-                         .contains(QStringLiteral("color: red")),
+                             ->palette()
+                             .color(QPalette::ButtonText) == QColor(Qt::red),
                      selected);
         }
     }
@@ -353,6 +359,99 @@ void MainWindowTest::toolbarDoubleClickHidesToolbar() {
     QVERIFY(!toolbar->isVisible());
     QVERIFY(!f.action(QStringLiteral("actSymbolleiste"))->isChecked());
     QCOMPARE(workArea->height(), height + 26);
+}
+
+void MainWindowTest::grossBarsRiseUpwards() {
+    WindowFixture f;
+    auto* bar = f.find<QScrollBar>(QStringLiteral("GeldEingabe"));
+    bar->setFocus();
+    const int top = 3;
+    const int bottom = bar->height() - 4;
+    struct Row {
+        const char* input;
+        std::function<void()> act;
+        bool rises;
+    };
+    const auto click = [bar](int y) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, y));
+    };
+    const auto wheel = [bar](int delta) {
+        const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+        QWheelEvent event(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(bar, &event);
+    };
+    const Row rows[] = {
+        {"arrow at the top", [&] { click(top); }, true},
+        {"arrow at the bottom", [&] { click(bottom); }, false},
+        {"track above the handle", [&] { click(top + 20); }, true},
+        {"track below the handle", [&] { click(bottom - 20); }, false},
+        {"key up", [bar] { QTest::keyClick(bar, Qt::Key_Up); }, true},
+        {"key down", [bar] { QTest::keyClick(bar, Qt::Key_Down); }, false},
+        {"page up", [bar] { QTest::keyClick(bar, Qt::Key_PageUp); }, true},
+        {"wheel up", [&] { wheel(120); }, true},
+        {"wheel down", [&] { wheel(-120); }, false},
+    };
+    for (const Row& row : rows) {
+        const TableRow tableRow(QString::fromLatin1(row.input));
+        f.setGross(15000, 0);
+        const engine::Money before = f.model().profile().GrossMonthly;
+        row.act();
+        const engine::Money after = f.model().profile().GrossMonthly;
+        QVERIFY(after != before);
+        QCOMPARE(after > before, row.rises);
+    }
+}
+
+void MainWindowTest::highlightsChangeOnlyTheColour() {
+    WindowFixture f;
+    auto* option2003 = f.find<QWidget>(QStringLiteral("Option3D1_11"));
+    auto* option2002 = f.find<QWidget>(QStringLiteral("Option3D1_10"));
+    auto* kvLabel = f.find<QWidget>(QStringLiteral("lblKrankenvers"));
+    const QFont optionFont = option2002->font();
+    const QFont labelFont = kvLabel->font();
+    f.chooseYear(2003);
+    QCOMPARE(option2003->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    f.chooseYear(2004);
+    QVERIFY(option2003->palette().color(QPalette::ButtonText) != QColor(Qt::red));
+    QCOMPARE(option2003->font(), optionFont);
+    // Above the contribution ceiling the caption is red, below it as it was.
+    f.setGross(9000, 0);
+    QCOMPARE(kvLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
+    f.setGross(1000, 0);
+    QVERIFY(kvLabel->palette().color(QPalette::WindowText) != QColor(Qt::red));
+    QCOMPARE(kvLabel->font(), labelFont);
+    f.click(QStringLiteral("Option3D1_10"));
+    QCOMPARE(option2003->font(), optionFont);
+}
+
+void MainWindowTest::moreChildrenAsksUntilNumeric() {
+    WindowFixture f;
+    f.click(QStringLiteral("Kinder2")); // one child allowance in effect
+    auto* box = f.find<QLineEdit>(QStringLiteral("MehrKind"));
+    const auto optionChecked = [&f](int index) {
+        return f.find<QAbstractButton>(QStringLiteral("Kinder%1").arg(index))->isChecked();
+    };
+    f.click(QStringLiteral("Kinder9"));
+    QVERIFY(box->isVisible());
+    f.prompts().clear();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("abc"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(f.prompts().shown().size(), std::size_t{1});
+    QCOMPARE(f.prompts().shown().front().title, QStringLiteral("Eingabe erforderlich!"));
+    QCOMPARE(f.model().profile().ChildAllowances, 1.0f);
+    // Esc gives up: the choice in effect is shown again.
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(optionChecked(2));
+    QVERIFY(!box->isVisible());
+    QCOMPARE(f.model().profile().ChildAllowances, 1.0f);
+    f.click(QStringLiteral("Kinder9"));
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("5,4"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(f.model().profile().ChildAllowances, 5.5f);
+    QVERIFY(optionChecked(9));
 }
 
 } // namespace app

@@ -36,7 +36,7 @@ ContextFixture::ContextFixture(const engine::StartValues& start, int month) {
 }
 
 void ContextFixture::chooseYear(int year) {
-    m_model->selectYear(engine::CalcYear::fromYear(year), m_view.adjustOnCurrencyChange(), false);
+    m_model->selectYear(engine::CalcYear::fromYear(year), m_view.adjustOnCurrencyChange());
 }
 
 void ContextFixture::setGross(int whole, int cents) {

@@ -23,6 +23,7 @@ private slots:
     void tooltipsFollowTheSwitch();
     void modalWindowSuspendsTopmost();
     void askNumberAsksUntilNumeric();
+    void askNumberWithinRefusesOutsideTheRange();
 };
 
 namespace {
@@ -120,6 +121,21 @@ void SideWindowTest::askNumberAsksUntilNumeric() {
         QCOMPARE(static_cast<int>(prompts.shown().size()), row.asked);
         QCOMPARE(prompts.shown().front().title, QStringLiteral("Eingabe"));
     }
+}
+
+void SideWindowTest::askNumberWithinRefusesOutsideTheRange() {
+    ScriptedPrompts prompts;
+    prompts.answerInput(QStringLiteral("150"));
+    prompts.answerInput(QStringLiteral("-5"));
+    prompts.answerInput(QStringLiteral("25,5"));
+    const std::optional<double> rate = askNumberWithin(prompts, {"Steuersatz?", "Eingabe", "0"},
+                                                       common::NumberFormat::german(), 0, 100);
+    QCOMPARE(rate, std::optional<double>(25.5));
+    // Input, refusal, input, refusal, input.
+    QCOMPARE(prompts.shown().size(), std::size_t{5});
+    QCOMPARE(prompts.shown()[1].title, QStringLiteral("Eingabe erforderlich!"));
+    QCOMPARE(prompts.shown()[1].lines.join(QString()),
+             QStringLiteral("Bitte eine Zahl von 0,00 bis 100,00 eingeben!"));
 }
 
 } // namespace app

@@ -266,7 +266,7 @@ TEST(CommandLine, ProfileOptionComputesASavedCase) {
     engine::StartValues start;
     start.newCase.taxClass = 1;
     engine::Case saved(start, 5);
-    saved.selectYear(engine::CalcYear::fromYear(2003), false, true);
+    saved.selectYear(engine::CalcYear::fromYear(2003), false);
     saved.setGross(engine::Money::whole(45000));
     ASSERT_TRUE(profiles::saveEinFile(file, saved.profile(), common::NumberFormat::german()).ok());
 

@@ -170,7 +170,7 @@ TEST(Contributions, NoKnappschaftExtraWithoutPensionInsurance) {
         {"short-term, then 1999 month 2",
          [](Case& c) {
              c.setShortTermEmployment(true);
-             c.selectYear(CalcYear::fromYear(1999), false, true);
+             c.selectYear(CalcYear::fromYear(1999), false);
              c.setMonth(2);
          }},
         {"no social insurance", [](Case& c) { c.chooseTable(false, true); }},

@@ -164,7 +164,7 @@ TEST(Pipeline, ChildAllowancesReduceOnlySoliAndChurchFrom1996) {
     Case none = caseFor(2004, 6, 3000.00);
     EXPECT_EQ(c.result().WageTaxMonthly, none.result().WageTaxMonthly);
     EXPECT_LT(c.result().BaseTaxAnnual, c.result().WageTaxAnnual);
-    EXPECT_EQ(c.setChildAllowanceBox(false, false), Notice::ChildAllowanceTaxNote);
+    EXPECT_EQ(c.setChildAllowanceBox(false), Notice::ChildAllowanceTaxNote);
     EXPECT_EQ(c.result().WageTaxAnnual, c.result().BaseTaxAnnual);
 }
 

@@ -27,7 +27,7 @@ inline StartValues plainStart() {
 
 inline Case caseFor(int year, int month, double gross, StartValues start = plainStart()) {
     Case c(start, month);
-    c.selectYear(CalcYear::fromYear(year), false, true);
+    c.selectYear(CalcYear::fromYear(year), false);
     c.setGross(Money::fromDouble(gross));
     c.recalculate();
     return c;

@@ -156,7 +156,7 @@ TEST(Soli, MonthlyAmountIsTruncatedAfterFourDecimals) {
     // 1998, base tax 1900: 1280 hundredths a year → 106.6667 a month → 1.06
     StartValues s = plainStart();
     Case c(s, 6);
-    c.selectYear(CalcYear::fromYear(1998), false, true);
+    c.selectYear(CalcYear::fromYear(1998), false);
     // Find a gross whose base tax is exactly 1900 is awkward; check the monthly rule directly.
     const double monthly = SoliAnnualCents(1900, 1, 5.5, CalcYear::fromYear(1998)) / 12;
     EXPECT_EQ(std::floor(std::round(monthly * 10000) / 10000) / 100, 1.06);

@@ -14,7 +14,7 @@ TEST(YearSelection, ConvertsMoneyInputsAcrossTheCurrencyBoundary) {
     Case c = caseFor(2001, 6, 3000.00);
     c.profile().NetAdjustment1 = 100;
     c.profile().TaxCardAllowance = 1200;
-    EXPECT_EQ(c.selectYear(CalcYear::fromYear(2002), true, true), Notice::None);
+    EXPECT_EQ(c.selectYear(CalcYear::fromYear(2002), true), Notice::None);
     EXPECT_EQ(c.profile().GrossMonthly, Money::fromCents(153388));
     EXPECT_FLOAT_EQ(c.profile().NetAdjustment1, 51.13f);
     EXPECT_FLOAT_EQ(c.profile().TaxCardAllowance, 613.55f);
@@ -22,27 +22,28 @@ TEST(YearSelection, ConvertsMoneyInputsAcrossTheCurrencyBoundary) {
     EXPECT_EQ(c.grossBarCents(), 88);
 
     // Each conversion rounds to two decimals, so the way back does not meet the start.
-    c.selectYear(CalcYear::fromYear(2001), true, true);
+    c.selectYear(CalcYear::fromYear(2001), true);
     EXPECT_EQ(c.profile().GrossMonthly, Money::fromCents(300001));
 
     // Without the setting only the unit changes.
-    c.selectYear(CalcYear::fromYear(2003), false, true);
+    c.selectYear(CalcYear::fromYear(2003), false);
     EXPECT_EQ(c.profile().GrossMonthly, Money::fromCents(300001));
 }
 
 TEST(YearSelection, RefusesADmGrossAboveTheScrollRange) {
     Case c = caseFor(2002, 6, 20000.00);
     c.profile().NetAdjustment1 = 10;
-    EXPECT_EQ(c.selectYear(CalcYear::fromYear(2001), true, true), Notice::ConversionRefused);
+    EXPECT_EQ(c.selectYear(CalcYear::fromYear(2001), true), Notice::ConversionRefused);
     EXPECT_EQ(c.profile().GrossMonthly, Money::whole(20000));
     EXPECT_FLOAT_EQ(c.profile().NetAdjustment1, 19.56f); // the other inputs are converted
 }
 
-TEST(YearSelection, The2005NoticeUnlessWarningsAreOff) {
+TEST(YearSelection, The2005Notice) {
     Case c(plainStart(), 6);
-    EXPECT_EQ(c.selectYear(CalcYear::fromYear(2005), false, false), Notice::Preview2005);
-    EXPECT_EQ(c.selectYear(CalcYear::fromYear(2005), false, true), Notice::None);
-    EXPECT_EQ(c.selectYear(CalcYear::fromYear(1991), false, false), Notice::None);
+    EXPECT_EQ(c.selectYear(CalcYear::fromYear(2005), false), Notice::Preview2005);
+    EXPECT_EQ(c.selectYear(CalcYear::fromYear(2004), false), Notice::None);
+    EXPECT_EQ(c.selectYear(CalcYear::fromYear(2005), false), Notice::Preview2005);
+    EXPECT_EQ(c.selectYear(CalcYear::fromYear(1991), false), Notice::None);
     EXPECT_EQ(c.profile().Year, CalcYear::fromYear(2005)); // 1991 is not selectable
 }
 
@@ -76,9 +77,9 @@ TEST(YearSelection, MonthDependentValues) {
         s.newCase.knappschaft = row.knappschaft;
         // Reached both ways: selecting the year in the month, and moving the month bar.
         Case byYear(s, row.month);
-        byYear.selectYear(CalcYear::fromYear(row.year), false, true);
+        byYear.selectYear(CalcYear::fromYear(row.year), false);
         Case byMonth(s, row.month == 12 ? 1 : 12);
-        byMonth.selectYear(CalcYear::fromYear(row.year), false, true);
+        byMonth.selectYear(CalcYear::fromYear(row.year), false);
         byMonth.setMonth(row.month);
         for (const Case* c : {&byYear, &byMonth}) {
             EXPECT_FLOAT_EQ(c->profile().RvRate, row.rvRate);
@@ -94,18 +95,18 @@ TEST(YearSelection, EastBerlinUsesWestKvCeilingsFrom1995) {
     s.newCase.eastStates = true;
     s.newCase.stateIndex = 0; // Berlin (East)
     Case berlin(s, 6);
-    berlin.selectYear(CalcYear::fromYear(1995), false, true);
+    berlin.selectYear(CalcYear::fromYear(1995), false);
     EXPECT_FLOAT_EQ(berlin.profile().KvCeiling, 5850);
     EXPECT_FLOAT_EQ(berlin.params().PvCeiling, 5850);
     EXPECT_FLOAT_EQ(berlin.profile().RvCeiling, 6400);
     EXPECT_FLOAT_EQ(berlin.params().AvCeiling, 6400);
-    berlin.selectYear(CalcYear::fromYear(1994), false, true);
+    berlin.selectYear(CalcYear::fromYear(1994), false);
     EXPECT_FLOAT_EQ(berlin.profile().KvCeiling, 4425);
     EXPECT_FLOAT_EQ(berlin.params().PvCeiling, 0);
 
     s.newCase.stateIndex = 1; // Brandenburg
     Case brandenburg(s, 6);
-    brandenburg.selectYear(CalcYear::fromYear(1995), false, true);
+    brandenburg.selectYear(CalcYear::fromYear(1995), false);
     EXPECT_FLOAT_EQ(brandenburg.profile().KvCeiling, 4800);
 }
 
@@ -114,7 +115,7 @@ TEST(YearSelection, NoSocialInsuranceKeepsAllRatesZero) {
     c.chooseTable(false, true);
     for (int year = 1992; year <= 2005; ++year) {
         SCOPED_TRACE(year);
-        c.selectYear(CalcYear::fromYear(year), false, true);
+        c.selectYear(CalcYear::fromYear(year), false);
         EXPECT_EQ(c.profile().KvRate, 0);
         EXPECT_EQ(c.profile().RvRate, 0);
         EXPECT_EQ(c.profile().AvRate, 0);
@@ -135,7 +136,7 @@ TEST(YearSelection, The2005ColumnComesFromTheGuideValues) {
     s.year2005.childAllowanceUnit = 5808;
     s.year2005.soliRate = 5.0f;
     Case c(s, 6);
-    c.selectYear(CalcYear::fromYear(2005), false, true);
+    c.selectYear(CalcYear::fromYear(2005), false);
     EXPECT_FLOAT_EQ(c.profile().RvCeiling, 5200);
     EXPECT_FLOAT_EQ(c.profile().KvCeiling, 3525);
     EXPECT_FLOAT_EQ(c.params().ChildAllowanceUnit, 5808);
@@ -148,9 +149,9 @@ TEST(YearSelection, BremenAndHamburgChurchRateFollowsTheYear) {
     s.newCase.stateIndex = 4; // Hamburg
     Case c(s, 6);
     EXPECT_FLOAT_EQ(c.profile().ChurchTaxRate, 9);
-    c.selectYear(CalcYear::fromYear(2000), false, true);
+    c.selectYear(CalcYear::fromYear(2000), false);
     EXPECT_FLOAT_EQ(c.profile().ChurchTaxRate, 8);
-    c.selectYear(CalcYear::fromYear(2001), false, true);
+    c.selectYear(CalcYear::fromYear(2001), false);
     EXPECT_FLOAT_EQ(c.profile().ChurchTaxRate, 9);
 }
 
@@ -182,7 +183,7 @@ TEST(YearSelection, ChurchValuesOfTheStateFollowTheYear) {
         // Values changed by hand on the church tab give way to the state's values of the year.
         c.profile().ChurchTaxCapRate = 0;
         c.profile().FlatChurchTaxRate = 9;
-        c.selectYear(CalcYear::fromYear(row.year), false, true);
+        c.selectYear(CalcYear::fromYear(row.year), false);
         const IncomeProfile& p = c.profile();
         EXPECT_FLOAT_EQ(p.ChurchTaxRate, row.rateAfter);
         EXPECT_FLOAT_EQ(p.ChurchTaxCapRate, row.capAfter);
@@ -194,7 +195,7 @@ TEST(YearSelection, ChurchValuesOfTheStateFollowTheYear) {
     s.newCase.churchLiable = true;
     s.newCase.stateIndex = west::BadenWuerttemberg;
     Case c(s, 6);
-    c.selectYear(CalcYear::fromYear(1997), false, true);
+    c.selectYear(CalcYear::fromYear(1997), false);
     c.setGross(Money::whole(1500)); // 8 % of the base tax is 0.46 DM
     EXPECT_EQ(c.result().ChurchTaxMonthly, Money::fromCents(60));
 }
@@ -213,7 +214,7 @@ TEST(YearSelection, MarginalOptionsAreMadeValidForThePeriod) {
         Case c(plainStart(), row.month);
         c.profile().MarginalSvVariant = row.variant;
         c.profile().MarginalTaxOption = row.taxOption;
-        c.selectYear(CalcYear::fromYear(row.year), false, true);
+        c.selectYear(CalcYear::fromYear(row.year), false);
         EXPECT_EQ(c.profile().MarginalSvVariant, row.wantVariant);
         EXPECT_EQ(c.profile().MarginalTaxOption, row.wantTaxOption);
     }

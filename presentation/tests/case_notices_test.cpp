@@ -11,7 +11,7 @@ engine::Case caseIn(int year, int month) {
     engine::StartValues s;
     s.newCase.taxClass = 1;
     engine::Case c(s, month);
-    c.selectYear(engine::CalcYear::fromYear(year), false, true);
+    c.selectYear(engine::CalcYear::fromYear(year), false);
     return c;
 }
 

@@ -39,7 +39,7 @@ Case reopened(const Case& saved, int startMonth = 1) {
     Case opened(saved.startValues(), startMonth);
     const auto read = profiles::parseEinFile(record.bytes, opened.profile());
     EXPECT_EQ(read.generation, profiles::FileGeneration::Current) << read.problem;
-    profiles::applyReadProfile(opened, read.profile, true);
+    profiles::applyReadProfile(opened, read.profile);
     return opened;
 }
 
@@ -130,7 +130,7 @@ TEST(ApplyReadProfile, ASavedCaseOpensWithTheSameInputsAndTheSameResult) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Case saved(row.start, row.month);
-        saved.selectYear(CalcYear::fromYear(row.year), false, true);
+        saved.selectYear(CalcYear::fromYear(row.year), false);
         saved.setGross(Money::fromDouble(row.gross));
         row.edit(saved);
         // Opening recomputes the automatic voluntary contributions as the health-rate slider
@@ -181,30 +181,27 @@ TEST(ApplyReadProfile, ASwitchedOffBranchStaysOffAcrossALaterChangeOfYear) {
     Case saved(StartValues{}, 4);
     saved.switchRate(Branch::Av, false);
     Case opened = reopened(saved);
-    opened.selectYear(CalcYear::fromYear(2002), true, true);
-    saved.selectYear(CalcYear::fromYear(2002), true, true);
+    opened.selectYear(CalcYear::fromYear(2002), true);
+    saved.selectYear(CalcYear::fromYear(2002), true);
     EXPECT_EQ(opened.profile().AvRate, 0.0f);
     EXPECT_EQ(opened.profile().RvRate, saved.profile().RvRate);
     EXPECT_NE(opened.profile().RvRate, 0.0f);
 }
 
-TEST(ApplyReadProfile, The2005NoticeComesBackUnlessWarningsAreOff) {
+TEST(ApplyReadProfile, The2005NoticeComesBack) {
     Case saved(StartValues{}, 3);
-    saved.selectYear(CalcYear::fromYear(2005), false, true);
+    saved.selectYear(CalcYear::fromYear(2005), false);
     const auto record = profiles::formatEinFile(saved.profile(), common::NumberFormat::german());
-    for (const bool warningsOff : {false, true}) {
-        Case opened(StartValues{}, 3);
-        const auto read = profiles::parseEinFile(record.bytes, opened.profile());
-        EXPECT_EQ(profiles::applyReadProfile(opened, read.profile, warningsOff),
-                  warningsOff ? engine::Notice::None : engine::Notice::Preview2005);
-    }
+    Case opened(StartValues{}, 3);
+    const auto read = profiles::parseEinFile(record.bytes, opened.profile());
+    EXPECT_EQ(profiles::applyReadProfile(opened, read.profile), engine::Notice::Preview2005);
 }
 
 TEST(ApplyReadProfile, TheFixtureOfTheOldProgramOpensWithItsRatesAndMonth) {
     Case opened(StartValues{}, 1);
     const auto read = profiles::readEinFile(testData("current_89.ein"), opened.profile());
     ASSERT_TRUE(read.accepted()) << read.problem;
-    profiles::applyReadProfile(opened, read.profile, true);
+    profiles::applyReadProfile(opened, read.profile);
     const engine::IncomeProfile& p = opened.profile();
     EXPECT_EQ(p.Year, CalcYear::fromYear(2004));
     EXPECT_EQ(p.Month, 5);

@@ -11,16 +11,14 @@ TEST(ProfileMessages, TheChildAllowanceNoticeNeedsEveryConditionAtOnce) {
         float children;
         bool inWageTax;
         int year;
-        bool warningsOff;
         bool shown;
     };
     const Row rows[] = {
-        {"alle Bedingungen", 4, 1, true, 1996, false, true},
-        {"Klasse V", 5, 1, true, 2004, false, false},
-        {"keine Kinder", 1, 0, true, 2004, false, false},
-        {"Freibeträge nicht in der Lohnsteuer", 1, 1, false, 2004, false, false},
-        {"vor 1996", 1, 1, true, 1995, false, false},
-        {"Warnungen aus", 1, 1, true, 2004, true, false},
+        {"alle Bedingungen", 4, 1, true, 1996, true},
+        {"Klasse V", 5, 1, true, 2004, false},
+        {"keine Kinder", 1, 0, true, 2004, false},
+        {"Freibeträge nicht in der Lohnsteuer", 1, 1, false, 2004, false},
+        {"vor 1996", 1, 1, true, 1995, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -29,7 +27,7 @@ TEST(ProfileMessages, TheChildAllowanceNoticeNeedsEveryConditionAtOnce) {
         p.ChildAllowances = row.children;
         p.ChildAllowanceInWageTax = row.inWageTax;
         p.Year = engine::CalcYear::fromYear(row.year);
-        const auto notice = profiles::childAllowanceNotice(p, row.warningsOff);
+        const auto notice = profiles::childAllowanceNotice(p);
         ASSERT_EQ(notice.has_value(), row.shown);
         if (notice) {
             EXPECT_EQ(notice->title, "Bitte beachten!");

@@ -14,7 +14,7 @@ const common::NumberFormat kGerman = common::NumberFormat::german();
 
 engine::Case caseIn(int year) {
     engine::Case c(engine::StartValues{}, 6);
-    c.selectYear(engine::CalcYear::fromYear(year), false, true);
+    c.selectYear(engine::CalcYear::fromYear(year), false);
     return c;
 }
 

@@ -41,7 +41,7 @@ struct OptionsWindow {
 
 engine::Case caseIn(int year, int month) {
     engine::Case c(app::testStartValues(), month);
-    c.selectYear(engine::CalcYear::fromYear(year), false, true);
+    c.selectYear(engine::CalcYear::fromYear(year), false);
     return c;
 }
 

@@ -59,7 +59,7 @@ TEST(MarginalOptionsView, OpeningChoices) {
 
 TEST(MarginalOptionsView, WordingBeforeAndFromApril2003) {
     engine::Case c(engine::StartValues{}, 3);
-    c.selectYear(engine::CalcYear::fromYear(2003), false, true);
+    c.selectYear(engine::CalcYear::fromYear(2003), false);
     MarginalOptionsTexts t = marginalOptionsTexts(c, false, kGerman);
     EXPECT_EQ(t.windowCaption, "2003: Optionen unterhalb 325,00  €");
     EXPECT_EQ(t.variantCaptions[0], "pauschal 12% RV und 10% KV");

@@ -7,13 +7,17 @@
 #include "app_shared/testing/table_row.h"
 #include "engine/surcharges.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 #include <memory>
 
@@ -53,7 +57,8 @@ private slots:
     void smallOneOffKeepsTheDialogOpenUntil2003_data();
     void smallOneOffKeepsTheDialogOpenUntil2003();
     void shortTermEmploymentRefusesDirectInsurance();
-    void titleBarKeepsWhatTheControlsChanged();
+    void titleBarClosesAsSchliessen();
+    void boxesRefuseWhatTheyCannotHold();
     void sachsenSplitsCareAndDropsHolidayCompensation();
     void commuterSurvivesReopening();
     void doubleClicksSwitchRatesOffAndBack();
@@ -278,18 +283,90 @@ void SettingsDialogTest::shortTermEmploymentRefusesDirectInsurance() {
     QCOMPARE(f.profile().FlatTaxRate, 25);
 }
 
-void SettingsDialogTest::titleBarKeepsWhatTheControlsChanged() {
+void SettingsDialogTest::titleBarClosesAsSchliessen() {
+    struct Row {
+        const char* how;
+        std::function<void(DialogFixture&)> close;
+    };
+    const Row rows[] = {
+        {"close box", [](DialogFixture& f) { f.dialog().close(); }},
+        {"Esc", [](DialogFixture& f) { QTest::keyClick(&f.dialog(), Qt::Key_Escape); }},
+    };
+    for (const Row& row : rows) {
+        const app::TableRow tableRow(QString::fromLatin1(row.how));
+        DialogFixture f(2003);
+        f.base().setGross(3000, 0);
+        f.open();
+        f.click(QStringLiteral("Knappschaft"));
+        f.type(QStringLiteral("Vorteil"), QStringLiteral("300"));
+        row.close(f);
+        QVERIFY(!f.isOpen());
+        QVERIFY(f.profile().Knappschaft);
+        // The typed amount is stored as "&Schließen" stores it.
+        QCOMPARE(f.profile().BenefitInKind, 300.0f);
+        // A one-off payment that belongs into the gross keeps the dialog open with its message.
+        f.open(1);
+        f.type(QStringLiteral("Einmalzahlung"), QStringLiteral("100"));
+        f.prompts().clear();
+        row.close(f);
+        QVERIFY(f.isOpen());
+        QCOMPARE(f.prompts().shown().size(), std::size_t{1});
+        QCOMPARE(f.profile().OneOffPayment, 0.0f);
+        f.type(QStringLiteral("Einmalzahlung"), QStringLiteral("0"));
+        row.close(f);
+        QVERIFY(!f.isOpen());
+    }
+}
+
+void SettingsDialogTest::boxesRefuseWhatTheyCannotHold() {
+    struct Row {
+        const char* box;
+        int tab;
+        const char* typed;
+        const char* named; // in the message
+    };
+    const Row rows[] = {
+        {"FreiwKV", 0, "99999999999999999999", "KV-Beitrag"},
+        {"ZuschussPV", 0, "1,2,3", "AG-Zuschuß zur PV"},
+        {"Umlage1", 6, "150", "Umlage 1 %"},
+        {"Netto3", 6, "99999999999", "Netto-Be-/Abzug 3"},
+        {"Versorgungsbezuege", 4, "5000", "Versorgungsbezüge"},
+        {"KammerProzent", 5, "-5", "Kammerbeitrag %"},
+    };
+    for (const Row& row : rows) {
+        const app::TableRow tableRow(QString::fromLatin1(row.box));
+        DialogFixture f;
+        f.base().setGross(2000, 0);
+        f.open(row.tab);
+        if (row.tab == 0) {
+            f.click(QStringLiteral("Individuell"));
+        }
+        const engine::IncomeProfile before = f.profile();
+        auto* box = f.find<QLineEdit>(QString::fromLatin1(row.box));
+        box->setText(QString::fromUtf8(row.typed));
+        f.close();
+        QVERIFY(f.isOpen());
+        QCOMPARE(f.prompts().shown().size(), std::size_t{1});
+        const QString said = f.prompts().shown().front().lines.join(QLatin1Char(' '));
+        QVERIFY2(said.contains(QString::fromUtf8(row.named)), qPrintable(said));
+        QCOMPARE(f.find<QTabWidget>(QStringLiteral("Register"))->currentIndex(), row.tab);
+        QCOMPARE(f.dialog().focusWidget(), box);
+        // Nothing is stored.
+        QCOMPARE(f.profile().NetAdjustment3, before.NetAdjustment3);
+        QCOMPARE(f.profile().PensionIncome, before.PensionIncome);
+        QCOMPARE(f.profile().KvVoluntaryContribution, before.KvVoluntaryContribution);
+    }
+    // The subsidy may reach the contribution, not pass it.
     DialogFixture f;
-    f.base().setGross(3000, 0);
-    f.open();
-    f.click(QStringLiteral("Knappschaft"));
-    f.type(QStringLiteral("Vorteil"), QStringLiteral("300"));
-    f.dialog().close();
+    f.open(0);
+    f.click(QStringLiteral("Individuell"));
+    f.find<QLineEdit>(QStringLiteral("FreiwKV"))->setText(QStringLiteral("300"));
+    f.find<QLineEdit>(QStringLiteral("ZuschussKV"))->setText(QStringLiteral("300,01"));
+    f.close();
+    QVERIFY(f.isOpen());
+    f.find<QLineEdit>(QStringLiteral("ZuschussKV"))->setText(QStringLiteral("300"));
+    f.close();
     QVERIFY(!f.isOpen());
-    QVERIFY(f.profile().Knappschaft);
-    QCOMPARE(f.profile().BenefitInKind, 0.0f);
-    // The calculation follows: employer RV with the Knappschaft extra, 3000 × 32.3 / 200.
-    QCOMPARE(f.model().result().RvEmployer, engine::Money::fromCents(48450));
 }
 
 void SettingsDialogTest::sachsenSplitsCareAndDropsHolidayCompensation() {

@@ -13,7 +13,7 @@ const common::NumberFormat kGerman = common::NumberFormat::german();
 
 engine::Case caseIn(int year, int month) {
     engine::Case c(engine::StartValues{}, month);
-    c.selectYear(engine::CalcYear::fromYear(year), false, true);
+    c.selectYear(engine::CalcYear::fromYear(year), false);
     return c;
 }
 

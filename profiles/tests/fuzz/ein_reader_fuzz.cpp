@@ -48,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     engine::Case opened = kNewCase;
-    profiles::applyReadProfile(opened, read.profile, true);
+    profiles::applyReadProfile(opened, read.profile);
     return 0;
 }
