@@ -78,8 +78,8 @@ void CaseSession::reset(const engine::Case& start) {
 
 void CaseSession::notify(engine::Notice notice) {
     // The 2005 notice and the child-allowance note are warnings; "ohne Warnungen" silences them.
-    if (warningsOff &&
-        (notice == engine::Notice::Preview2005 || notice == engine::Notice::ChildAllowanceTaxNote)) {
+    if (warningsOff && (notice == engine::Notice::Preview2005 ||
+                        notice == engine::Notice::ChildAllowanceTaxNote)) {
         return;
     }
     switch (notice) {
