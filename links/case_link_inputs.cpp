@@ -26,6 +26,12 @@ CaseLinkInputs::CaseLinkInputs(app::WindowContext& context, QObject* parent)
     connect(&m_retry, &QTimer::timeout, this, &CaseLinkInputs::applyWaiting);
 }
 
+CaseLinkInputs::~CaseLinkInputs() {
+    if (m_saying) {
+        g_messageShown = false;
+    }
+}
+
 bool CaseLinkInputs::busy() const {
     return QApplication::activeModalWidget() != nullptr || m_context.model().euroDisplayMode();
 }
@@ -114,10 +120,12 @@ void CaseLinkInputs::say(const common::Message& message) {
         return;
     }
     g_messageShown = true;
+    m_saying = true;
     // After the answer has gone out: a message box must not hold up the client.
     QTimer::singleShot(0, this, [this, message] {
         m_context.prompts().message(message);
         g_messageShown = false;
+        m_saying = false;
     });
 }
 

@@ -23,6 +23,7 @@ class CaseLinkInputs : public QObject {
     Q_OBJECT
 public:
     explicit CaseLinkInputs(app::WindowContext& context, QObject* parent = nullptr);
+    ~CaseLinkInputs() override;
 
     // A modal window or the Euro view is open.
     bool busy() const;
@@ -44,6 +45,7 @@ private:
     app::WindowContext& m_context;
     std::array<std::optional<std::string>, kItemCount> m_waiting;
     QTimer m_retry;
+    bool m_saying = false; // a message of ours waits to be shown or is shown
 };
 
 } // namespace links
