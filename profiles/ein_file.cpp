@@ -36,22 +36,6 @@ std::string fieldName(const ProfileField& f) {
     return "Feld " + std::to_string(f.position) + " (" + std::string(f.name) + ")";
 }
 
-std::string_view rawFieldProblem(FieldError error) {
-    switch (error) {
-    case FieldError::None:
-        return {};
-    case FieldError::EndOfFile:
-        return "fehlt, die Datei ist zu Ende";
-    case FieldError::UnclosedText:
-        return "Text ohne schließendes Anführungszeichen";
-    case FieldError::JunkAfterText:
-        return "Zeichen nach dem schließenden Anführungszeichen";
-    case FieldError::QuoteInBareField:
-        return "Anführungszeichen in einem Feld ohne Anführungszeichen";
-    }
-    return {};
-}
-
 std::string_view setProblem(SetStatus status) {
     switch (status) {
     case SetStatus::Ok:
@@ -166,7 +150,7 @@ Attempt readGeneration(std::string_view text, FileGeneration generation,
     for (int i = 0; i < count; ++i) {
         const ProfileField& f = fields[static_cast<std::size_t>(i)];
         const RawField raw = reader.next();
-        std::string problem(rawFieldProblem(raw.error));
+        std::string problem(fieldErrorText(raw.error));
         if (problem.empty()) {
             problem = storeField(f, raw, p, yearZero);
         }

@@ -21,22 +21,6 @@ std::string fieldName(const RecordLayout& layout, std::size_t index) {
            ")";
 }
 
-std::string_view rawFieldProblem(FieldError error) {
-    switch (error) {
-    case FieldError::None:
-        return {};
-    case FieldError::EndOfFile:
-        return "fehlt, die Datei ist zu Ende";
-    case FieldError::UnclosedText:
-        return "Text ohne schließendes Anführungszeichen";
-    case FieldError::JunkAfterText:
-        return "Zeichen nach dem schließenden Anführungszeichen";
-    case FieldError::QuoteInBareField:
-        return "Anführungszeichen in einem Feld ohne Anführungszeichen";
-    }
-    return {};
-}
-
 // What an entry box for numbers can hold: blanks, a sign, digits, "," and "."; empty for an
 // unused box. The text stays as it is; the calculator converts it as it converts typed input.
 bool isNumberEntry(std::string_view text) {
@@ -137,7 +121,7 @@ RecordReadResult parseRecord(std::string_view bytes, const RecordLayout& layout)
     values.reserve(layout.fields.size());
     for (std::size_t i = 0; i < layout.fields.size(); ++i) {
         const RawField raw = reader.next();
-        std::string problem(rawFieldProblem(raw.error));
+        std::string problem(fieldErrorText(raw.error));
         if (problem.empty()) {
             problem = readField(layout.fields[i], raw, values);
         }

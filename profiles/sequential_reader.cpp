@@ -115,4 +115,20 @@ std::string textWithNewlines(std::string_view content) {
     return out;
 }
 
+std::string_view fieldErrorText(FieldError error) {
+    switch (error) {
+    case FieldError::None:
+        return {};
+    case FieldError::EndOfFile:
+        return "fehlt, die Datei ist zu Ende";
+    case FieldError::UnclosedText:
+        return "Text ohne schließendes Anführungszeichen";
+    case FieldError::JunkAfterText:
+        return "Zeichen nach dem schließenden Anführungszeichen";
+    case FieldError::QuoteInBareField:
+        return "Anführungszeichen in einem Feld ohne Anführungszeichen";
+    }
+    return {};
+}
+
 } // namespace profiles

@@ -17,6 +17,9 @@ enum class FieldError {
     QuoteInBareField, // a quotation mark inside an unquoted field
 };
 
+// What a read error says after the field's name ("fehlt, die Datei ist zu Ende"); empty for None.
+std::string_view fieldErrorText(FieldError error);
+
 struct RawField {
     FieldError error = FieldError::None;
     bool quoted = false;
