@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/batch_runner.h"
+#include "cli/calculator_options.h"
 #include "cli/case_session.h"
 #include "cli/load_start_values.h"
 #include "cli/option_table.h"
@@ -42,6 +43,12 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     std::vector<std::string> all(args.begin(), args.end());
     OutputOptions outputs;
     if (const std::optional<std::string> bad = takeOutputOptions(all, outputs)) {
+        err << "gehaltor-cli: " << visibleText(*bad)
+            << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
+        return 2;
+    }
+    CalculatorOptions calculators;
+    if (const std::optional<std::string> bad = takeCalculatorOptions(all, calculators)) {
         err << "gehaltor-cli: " << visibleText(*bad)
             << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
         return 2;
@@ -92,6 +99,21 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
                "--batch\n";
         return 2;
     }
+    if (batch && calculators.any()) {
+        err << "gehaltor-cli: --garnishable, --company-car und --statistics gelten für einen "
+               "Fall, nicht mit --batch\n";
+        return 2;
+    }
+    if (calculators.garnishableDependants && (outputs.any() || calculators.statisticsGross)) {
+        err << "gehaltor-cli: --garnishable ergänzt die Ergebnisse, nicht --report, --csv oder "
+               "--statistics\n";
+        return 2;
+    }
+    if (calculators.statisticsGross && outputs.any()) {
+        err << "gehaltor-cli: --statistics schreibt seine Tabelle allein, nicht mit --report "
+               "oder --csv\n";
+        return 2;
+    }
     if (batch) {
         if (!words.empty()) {
             err << "gehaltor-cli: --batch liest die Fälle von der Standardeingabe, unerwartet: "
@@ -108,17 +130,35 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
             << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
         return 2;
     }
+    if (const std::optional<std::string> bad = applyCompanyCar(session.calc(), calculators)) {
+        err << "gehaltor-cli: " << visibleText(*bad) << '\n';
+        return 2;
+    }
     OutputWriter writer;
     const engine::Case& c = session.calc();
-    if (outputs.any()) {
+    std::vector<NamedAmount> extras;
+    if (calculators.garnishableDependants) {
+        extras.push_back({"Garnishable", garnishableOf(c, *calculators.garnishableDependants)});
+    }
+    if (calculators.statisticsGross) {
+        const StatisticsText statistics = statisticsText(c, calculators, json);
+        if (statistics.error) {
+            err << "gehaltor-cli: " << visibleText(*statistics.error) << '\n';
+            return 2;
+        }
+        out << statistics.text;
+    } else if (outputs.any()) {
         out << outputText(c, outputs, settings, today());
         for (const CaseNotice notice : session.notices()) {
             err << "gehaltor-cli: Hinweis: " << noticeText(notice) << '\n';
         }
     } else if (json) {
-        writer.json(c.profile(), c.result(), session.notices(), 0);
+        writer.json(c.profile(), c.result(), session.notices(), 0, extras);
     } else {
         writer.resultLines(c.result());
+        for (const NamedAmount& extra : extras) {
+            writer.amountLine(extra.name, extra.amount);
+        }
         for (const CaseNotice notice : session.notices()) {
             err << "gehaltor-cli: Hinweis: " << noticeText(notice) << '\n';
         }

@@ -187,6 +187,27 @@ constexpr std::array kOptions{
            "Zeile der Feldnamen des CSV-Exports, vor dem Datensatz", nullptr},
     Option{"separator", G::Program, A::Choice, "semicolon|tab|comma", 0, 0,
            "Feldtrenner des CSV-Exports; ohne: der Feldtrenner der Starteinstellungen", nullptr},
+    // The side calculators: handled by the command line (cli/calculator_options).
+    Option{"garnishable", G::Program, A::Whole, "PERSONEN", 0, 99,
+           "Pfändbarer Betrag des Nettos bei so vielen Unterhaltsberechtigten: Garnishable "
+           "nach den Ergebnissen",
+           nullptr},
+    Option{"company-car", G::Program, A::Text, "PREIS[,KM_ARBEIT[,KM_HEIM,FAHRTEN]]", 0, 0,
+           "PKW-Nutzung: Listenpreis, Entfernung zur Arbeit, Familienheimfahrten (km und Fahrten "
+           "im Monat); der gesamte geldwerte Vorteil wird übernommen wie mit „Übernehmen“",
+           nullptr},
+    Option{"driver-work", G::Program, A::None, "", 0, 0,
+           "PKW-Nutzung: Fahrer gestellt für die Fahrten zur Arbeit (+50 %)", nullptr},
+    Option{"driver-home", G::Program, A::None, "", 0, 0,
+           "PKW-Nutzung: Fahrer gestellt für die Familienheimfahrten (+50 %)", nullptr},
+    Option{"one-point-five", G::Program, A::None, "", 0, 0,
+           "PKW-Nutzung: 1,5 % statt 1 % des Listenpreises (ab 2003)", nullptr},
+    Option{"statistics", G::Program, A::Amount, "BETRAG", 0, 30000.99,
+           "Statistik 1992 bis 2002 mit diesem Monatsbrutto in EUR (1992): die Tabelle statt "
+           "der Ergebnisse",
+           nullptr},
+    Option{"raises", G::Program, A::None, "", 0, 0,
+           "Statistik: mittlere tarifliche Entgelterhöhungen berücksichtigen", nullptr},
 
     Option{"year", G::MainWindow, A::Whole, "JAHR", 1992, 2005,
            "Jahresknopf 1992–2005; beim DM/EUR-Wechsel mit Umrechnung, wenn an",

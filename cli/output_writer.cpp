@@ -162,7 +162,8 @@ void OutputWriter::resultRow(const engine::CalcResult& result) {
 }
 
 void OutputWriter::json(const engine::IncomeProfile& profile, const engine::CalcResult& result,
-                        std::span<const CaseNotice> notices, std::int64_t line) {
+                        std::span<const CaseNotice> notices, std::int64_t line,
+                        std::span<const NamedAmount> extras) {
     using engine::IncomeProfile;
     m_out += '{';
     if (line > 0) {
@@ -209,6 +210,11 @@ void OutputWriter::json(const engine::IncomeProfile& profile, const engine::Calc
         resultValue(result, i, true);
     }
     m_out += "},";
+    for (const NamedAmount& extra : extras) {
+        key(extra.name);
+        money(extra.amount);
+        m_out += ',';
+    }
     key("notices");
     m_out += '[';
     for (std::size_t i = 0; i < notices.size(); ++i) {
@@ -218,6 +224,13 @@ void OutputWriter::json(const engine::IncomeProfile& profile, const engine::Calc
         jsonString(noticeText(notices[i]));
     }
     m_out += "]}\n";
+}
+
+void OutputWriter::amountLine(std::string_view name, engine::Money amount) {
+    m_out += name;
+    m_out += '\t';
+    money(amount);
+    m_out += '\n';
 }
 
 void OutputWriter::jsonError(std::int64_t line, std::string_view message) {

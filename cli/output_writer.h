@@ -16,6 +16,11 @@
 
 namespace cli {
 
+struct NamedAmount {
+    std::string_view name;
+    engine::Money amount;
+};
+
 class OutputWriter {
 public:
     // One line "Name<TAB>value" per result field.
@@ -23,8 +28,12 @@ public:
     // The result values of one case in one line, separated by tabs, in the order of the lines.
     void resultRow(const engine::CalcResult& result);
     // One line {"line":N,"profile":{…},"result":{…},"notices":[…]}; "line" only for line > 0.
+    // Further amounts (a side calculator's) stand after "result" as "name":amount.
     void json(const engine::IncomeProfile& profile, const engine::CalcResult& result,
-              std::span<const CaseNotice> notices, std::int64_t line);
+              std::span<const CaseNotice> notices, std::int64_t line,
+              std::span<const NamedAmount> extras = {});
+    // A line "Name<TAB>amount" after the result lines.
+    void amountLine(std::string_view name, engine::Money amount);
     // One line {"line":N,"error":"…"}.
     void jsonError(std::int64_t line, std::string_view message);
     // One line "Fehler<TAB>message" in place of a row; tabs and line breaks become blanks.

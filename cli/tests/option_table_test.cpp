@@ -41,7 +41,10 @@ TEST(OptionTable, HelpListsEveryOption) {
     std::ostringstream help;
     cli::writeHelp(help);
     for (const cli::Option& o : cli::options()) {
-        EXPECT_NE(help.str().find("  " + cli::optionSynopsis(o) + " "), std::string::npos)
+        // A long synopsis stands on a line of its own, the help text below it.
+        const std::string synopsis = "  " + cli::optionSynopsis(o);
+        EXPECT_TRUE(help.str().find(synopsis + " ") != std::string::npos ||
+                    help.str().find(synopsis + "\n ") != std::string::npos)
             << o.name;
     }
 }
