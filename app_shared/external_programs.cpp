@@ -33,8 +33,13 @@ bool startStartSettingsEditor(const QString& programFolder) {
     return QProcess::startDetached(path, {}, programFolder);
 }
 
+QString installedDataFolder(const QString& programFolder) {
+    // The path from the bin folder to the data folder, as the install rules lay them out.
+    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(GEHALTOR_DATA_FROM_BIN)));
+}
+
 QString readmePath(const QString& programFolder, const QString& programHome) {
-    for (const QString& folder : {programFolder, programHome}) {
+    for (const QString& folder : {programFolder, installedDataFolder(programFolder), programHome}) {
         const QString path = QDir(folder).filePath(QStringLiteral("LIESMICH.TXT"));
         if (QFileInfo(path).isFile()) {
             return path;

@@ -17,7 +17,12 @@ bool startDesktopCalculator();
 // Starts gehaltix from the program's folder; false while it is not there.
 bool startStartSettingsEditor(const QString& programFolder);
 
-// LIESMICH.TXT in the program's folder, else in the program home; empty when there is none.
+// The folder of the files that come with the program (LIESMICH.TXT, BEISPIEL.EIN) when it is
+// installed: share/gehaltor beside the bin folder, found from the program's own folder.
+QString installedDataFolder(const QString& programFolder);
+
+// LIESMICH.TXT in the program's folder (a build), else in the installed data folder, else in
+// the program home; empty when there is none.
 QString readmePath(const QString& programFolder, const QString& programHome);
 
 void openDocument(const QString& path);

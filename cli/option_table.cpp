@@ -7,6 +7,7 @@
 #include "profiles/apply_read_profile.h"
 #include "profiles/ein_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <filesystem>
@@ -527,6 +528,44 @@ void writeManOptions(std::ostream& out) {
             out << '\n';
         }
     }
+}
+
+void writeBashCompletion(std::ostream& out) {
+    out << "# bash completion for gehaltor-cli, written from its option table.\n"
+           "_gehaltor_cli() {\n"
+           "    local cur=${COMP_WORDS[COMP_CWORD]} prev=\n"
+           "    ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+           "    case $prev in\n";
+    std::string valueOptions;
+    for (const Option& o : kOptions) {
+        if (o.arg == ArgKind::Choice) {
+            std::string words(o.valueName);
+            std::replace(words.begin(), words.end(), '|', ' ');
+            out << "    --" << o.name << ") COMPREPLY=($(compgen -W \"" << words
+                << "\" -- \"$cur\")); return ;;\n";
+        } else if (o.name == "profile") {
+            out << "    --profile) compopt -o filenames 2>/dev/null\n"
+                   "        COMPREPLY=($(compgen -f -X '!*.[eE][iI][nN]' -- \"$cur\") "
+                   "$(compgen -d -- \"$cur\")); return ;;\n";
+        } else if (o.arg != ArgKind::None && o.arg != ArgKind::Switch) {
+            valueOptions += (valueOptions.empty() ? "--" : "|--") + std::string(o.name);
+        }
+    }
+    // A value of one's own choosing: nothing to offer.
+    out << "    " << valueOptions << ") COMPREPLY=(); return ;;\n"
+        << "    esac\n"
+           "    COMPREPLY=($(compgen -W \"";
+    bool first = true;
+    for (const Option& o : kOptions) {
+        out << (first ? "" : " ") << "--" << o.name;
+        if (o.arg == ArgKind::Switch) {
+            out << " --no-" << o.name;
+        }
+        first = false;
+    }
+    out << "\" -- \"$cur\"))\n"
+           "}\n"
+           "complete -F _gehaltor_cli gehaltor-cli\n";
 }
 
 } // namespace cli

@@ -63,5 +63,8 @@ std::string optionSynopsis(const Option& option);
 void writeHelp(std::ostream& out);
 // The option list of docs/gehaltor-cli.1, in roff.
 void writeManOptions(std::ostream& out);
+// A bash completion script for gehaltor-cli: every option, the words of a choice, profile
+// files after --profile.
+void writeBashCompletion(std::ostream& out);
 
 } // namespace cli

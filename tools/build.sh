@@ -7,11 +7,13 @@ cd "$(dirname "$0")/.."
 # Build tools and libraries, then what the tests of real components use: the metric twins of
 # Arial and Courier New for printed pages, PDF tools to read printed pages back, a virtual X
 # server for screenshots and clipboard checks, and a clipboard client. Qt's German texts for its
-# standard dialogs, and its SVG icon engine, which draws the toolbar and program icons.
+# standard dialogs, and its SVG icon engine, which draws the toolbar and program icons. The tools
+# that check an installed tree: desktop entries, AppStream data, the MIME database, man pages.
 packages=(build-essential cmake pkg-config git clang-format
           libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
           qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libqt6svg6
-          fonts-liberation2 poppler-utils xvfb xauth xclip)
+          fonts-liberation2 poppler-utils xvfb xauth xclip
+          desktop-file-utils appstream xdg-utils shared-mime-info libfile-mimeinfo-perl man-db file)
 
 install_missing() {
     local missing=()
