@@ -116,7 +116,12 @@ int BatchRunner::run(std::istream& in, std::ostream& out, std::ostream& err) {
         } else {
             allGood = runLine(line, lineNumber) && allGood;
         }
-        if (m_output.size() >= kFlushSize && !flush()) {
+        // A full block goes out; so does every answer when no further line is ready: a
+        // program that writes one line and waits for its answer gets it at once, while input
+        // from a file or a busy pipe stays in blocks.
+        const bool waiting =
+            (m_output.size() > 0 || !m_messages.empty()) && source->in_avail() <= 0;
+        if ((m_output.size() >= kFlushSize || waiting) && !(flush() && (!waiting || out.flush()))) {
             err << "gehaltor-cli: Ausgabe kann nicht geschrieben werden\n";
             return 1;
         }

@@ -7,6 +7,7 @@
 #include "cli/option_table.h"
 #include "cli/output_options.h"
 #include "cli/output_writer.h"
+#include "cli/result_fields.h"
 #include "cli/visible_text.h"
 
 #include <ctime>
@@ -52,6 +53,30 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
         err << "gehaltor-cli: " << visibleText(*bad)
             << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
         return 2;
+    }
+    // What the results show: the fields of --fields in their order, the profile unless
+    // --no-profile.
+    std::vector<std::size_t> fields;
+    bool profileShown = true;
+    {
+        std::vector<std::string> rest;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i] == "--no-profile") {
+                profileShown = false;
+            } else if (all[i] == "--fields") {
+                FieldSelection selection =
+                    selectResultFields(i + 1 < all.size() ? all[++i] : std::string());
+                if (!selection.error.empty()) {
+                    err << "gehaltor-cli: " << visibleText(selection.error)
+                        << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
+                    return 2;
+                }
+                fields = std::move(selection.positions);
+            } else {
+                rest.push_back(std::move(all[i]));
+            }
+        }
+        all = std::move(rest);
     }
     std::vector<std::string> words;
     for (const std::string& arg : all) {
@@ -121,6 +146,8 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
             return 2;
         }
         BatchRunner runner(prototype, json);
+        runner.output().selectFields(fields);
+        runner.output().showProfile(profileShown);
         return runner.run(in, out, err);
     }
 
@@ -135,6 +162,8 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
         return 2;
     }
     OutputWriter writer;
+    writer.selectFields(fields);
+    writer.showProfile(profileShown);
     const engine::Case& c = session.calc();
     std::vector<NamedAmount> extras;
     if (calculators.garnishableDependants) {

@@ -175,6 +175,11 @@ constexpr std::array kOptions{
            "Ausgabe als JSON: ein Objekt mit profile, result und notices", nullptr},
     Option{"batch", G::Program, A::None, "", 0, 0,
            "Ein Fall je Zeile der Standardeingabe, eine Ausgabezeile je Fall", nullptr},
+    Option{"fields", G::Program, A::Text, "FELD,FELD,…", 0, 0,
+           "Nur diese Ergebnisfelder, in dieser Reihenfolge (Namen wie unter AUSGABE in man "
+           "gehaltor-cli)",
+           nullptr},
+    Option{"no-profile", G::Program, A::None, "", 0, 0, "JSON ohne das Objekt profile", nullptr},
     Option{"help", G::Program, A::None, "", 0, 0, "Diese Hilfe", nullptr},
     Option{"version", G::Program, A::None, "", 0, 0, "Die Programmversion", nullptr},
     // Printed report and CSV export: handled by the command line (cli/output_options).

@@ -18,25 +18,43 @@ constexpr char kHex[] = "0123456789abcdef";
 
 // The key texts of the JSON objects with the separator before them ({"Name": for the first
 // field, ,"Name": for the others), made once so that a field costs one append. Field names are
-// plain ASCII identifiers and need no escaping.
+// plain ASCII identifiers and need no escaping. A result key comes in both forms, as a
+// selection may put any field first.
 struct JsonKeys {
     std::vector<std::string> profile;
-    std::vector<std::string> result;
+    std::vector<std::string> resultOpening; // {"Name":
+    std::vector<std::string> result;        // ,"Name":
 
-    static std::vector<std::string> of(auto fields) {
+    static std::vector<std::string> of(auto fields, bool onlyFirstOpens, char separator) {
         std::vector<std::string> keys;
         for (const auto& f : fields) {
-            keys.push_back((keys.empty() ? "{\"" : ",\"") + std::string(f.name) + "\":");
+            const char before = onlyFirstOpens && keys.empty() ? '{' : separator;
+            keys.push_back(before + ("\"" + std::string(f.name) + "\":"));
         }
         return keys;
     }
     static const JsonKeys& get() {
-        static const JsonKeys keys{of(profiles::profileFields()), of(resultFields())};
+        static const JsonKeys keys{of(profiles::profileFields(), true, ','),
+                                   of(resultFields(), false, '{'), of(resultFields(), false, ',')};
         return keys;
     }
 };
 
+std::vector<std::size_t> allResultFields() {
+    std::vector<std::size_t> all(resultFields().size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = i;
+    }
+    return all;
+}
+
 } // namespace
+
+OutputWriter::OutputWriter() : m_fields(allResultFields()) {}
+
+void OutputWriter::selectFields(std::vector<std::size_t> positions) {
+    m_fields = positions.empty() ? allResultFields() : std::move(positions);
+}
 
 void OutputWriter::money(engine::Money amount) {
     char buffer[kNumberTextSize];
@@ -142,7 +160,7 @@ void OutputWriter::resultValue(const engine::CalcResult& result, std::size_t ind
 
 void OutputWriter::resultLines(const engine::CalcResult& result) {
     const auto fields = resultFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (const std::size_t i : m_fields) {
         m_out += fields[i].name;
         m_out += '\t';
         resultValue(result, i, false);
@@ -151,32 +169,25 @@ void OutputWriter::resultLines(const engine::CalcResult& result) {
 }
 
 void OutputWriter::resultRow(const engine::CalcResult& result) {
-    const std::size_t count = resultFields().size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) {
+    bool first = true;
+    for (const std::size_t i : m_fields) {
+        if (!first) {
             m_out += '\t';
         }
+        first = false;
         resultValue(result, i, false);
     }
     m_out += '\n';
 }
 
-void OutputWriter::json(const engine::IncomeProfile& profile, const engine::CalcResult& result,
-                        std::span<const CaseNotice> notices, std::int64_t line,
-                        std::span<const NamedAmount> extras) {
+void OutputWriter::profileObject(const engine::IncomeProfile& profile,
+                                 std::span<const std::string> keys) {
     using engine::IncomeProfile;
-    m_out += '{';
-    if (line > 0) {
-        key("line");
-        wholeNumber(line);
-        m_out += ',';
-    }
     key("profile");
-    const JsonKeys& keys = JsonKeys::get();
     const auto profileFields = profiles::profileFields();
     for (std::size_t i = 0; i < profileFields.size(); ++i) {
         const profiles::ProfileField& f = profileFields[i];
-        m_out += keys.profile[i];
+        m_out += keys[i];
         switch (f.kind()) {
         case profiles::FieldKind::Money:
             money(profile.*std::get<engine::Money IncomeProfile::*>(f.member));
@@ -203,10 +214,26 @@ void OutputWriter::json(const engine::IncomeProfile& profile, const engine::Calc
         }
     }
     m_out += "},";
+}
+
+void OutputWriter::json(const engine::IncomeProfile& profile, const engine::CalcResult& result,
+                        std::span<const CaseNotice> notices, std::int64_t line,
+                        std::span<const NamedAmount> extras) {
+    m_out += '{';
+    if (line > 0) {
+        key("line");
+        wholeNumber(line);
+        m_out += ',';
+    }
+    const JsonKeys& keys = JsonKeys::get();
+    if (m_profileShown) {
+        profileObject(profile, keys.profile);
+    }
     key("result");
-    const auto fields = resultFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        m_out += keys.result[i];
+    bool first = true;
+    for (const std::size_t i : m_fields) {
+        m_out += first ? keys.resultOpening[i] : keys.result[i];
+        first = false;
         resultValue(result, i, true);
     }
     m_out += "},";

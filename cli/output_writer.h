@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -23,6 +24,13 @@ struct NamedAmount {
 
 class OutputWriter {
 public:
+    OutputWriter();
+
+    // Which result fields are written, in that order (all by default), and whether a JSON
+    // object carries the profile.
+    void selectFields(std::vector<std::size_t> positions);
+    void showProfile(bool shown) { m_profileShown = shown; }
+
     // One line "Name<TAB>value" per result field.
     void resultLines(const engine::CalcResult& result);
     // The result values of one case in one line, separated by tabs, in the order of the lines.
@@ -53,8 +61,11 @@ private:
     void doubleNumber(double value, bool json);
     void wholeNumber(long long value);
     void resultValue(const engine::CalcResult& result, std::size_t index, bool json);
+    void profileObject(const engine::IncomeProfile& profile, std::span<const std::string> keys);
 
     std::string m_out;
+    std::vector<std::size_t> m_fields;
+    bool m_profileShown = true;
 };
 
 } // namespace cli

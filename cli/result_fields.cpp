@@ -92,4 +92,27 @@ std::span<const ResultField> resultFields() {
     return kResultFields;
 }
 
+FieldSelection selectResultFields(std::string_view list) {
+    FieldSelection selection;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = list.find(',', from);
+        const std::string_view name = list.substr(from, comma - from);
+        std::size_t i = 0;
+        while (i < kResultFields.size() && kResultFields[i].name != name) {
+            ++i;
+        }
+        if (i == kResultFields.size()) {
+            selection.error = "--fields: kein Ergebnisfeld: " + std::string(name);
+            selection.positions.clear();
+            return selection;
+        }
+        selection.positions.push_back(i);
+        if (comma == std::string_view::npos) {
+            return selection;
+        }
+        from = comma + 1;
+    }
+}
+
 } // namespace cli

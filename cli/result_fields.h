@@ -5,8 +5,10 @@
 #include "engine/calc_result.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace cli {
 
@@ -19,5 +21,13 @@ struct ResultField {
 };
 
 std::span<const ResultField> resultFields();
+
+// The positions of the fields a list "Name,Name,…" names, in its order; an error names the first
+// word that is no result field.
+struct FieldSelection {
+    std::vector<std::size_t> positions;
+    std::string error;
+};
+FieldSelection selectResultFields(std::string_view list);
 
 } // namespace cli

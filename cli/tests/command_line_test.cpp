@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -282,6 +284,50 @@ TEST(CommandLine, ProfileOptionComputesASavedCase) {
     EXPECT_EQ(missing.exit, 2);
     EXPECT_NE(missing.err.find("--profile"), std::string::npos) << missing.err;
     std::filesystem::remove(file);
+}
+
+} // namespace
+} // namespace cli
+
+namespace cli {
+namespace {
+
+TEST(CommandLineSelection, FieldsAndNoProfileChooseWhatIsWritten) {
+    struct Row {
+        std::vector<std::string> args;
+        std::string input;
+        int exit;
+        std::string out;
+    };
+    const std::vector<std::string> golden = {"--year",      "2004",    "--class", "1",
+                                             "--no-church", "--gross", "2000"};
+    const auto with = [&golden](std::vector<std::string> more) {
+        more.insert(more.begin(), golden.begin(), golden.end());
+        return more;
+    };
+    const Row rows[] = {
+        {with({"--fields", "SoliMonthly,WageTaxMonthly"}), "", 0,
+         "SoliMonthly\t14.64\nWageTaxMonthly\t266.33\n"},
+        {with({"--json", "--no-profile", "--fields", "WageTaxMonthly"}), "", 0,
+         "{\"result\":{\"WageTaxMonthly\":266.33},\"notices\":[]}\n"},
+        {{"--batch", "--fields", "WageTaxMonthly,SoliMonthly"},
+         "--year 2004 --class 1 --no-church --gross 2000\n",
+         0,
+         "266.33\t14.64\n"},
+        {{"--batch", "--json", "--no-profile", "--fields", "WageTaxMonthly"},
+         "--year 2004 --class 1 --no-church --gross 2000\n",
+         0,
+         "{\"line\":1,\"result\":{\"WageTaxMonthly\":266.33},\"notices\":[]}\n"},
+        {with({"--fields", "WageTaxMonthly,Lohnsteuer"}), "", 2, ""},
+        {with({"--fields"}), "", 2, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args.back());
+        std::istringstream in(row.input);
+        std::ostringstream out, err;
+        EXPECT_EQ(runCommandLine(row.args, in, out, err), row.exit) << err.str();
+        EXPECT_EQ(out.str(), row.out);
+    }
 }
 
 } // namespace
