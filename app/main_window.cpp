@@ -233,6 +233,15 @@ void MainWindow::refresh() {
 
 void MainWindow::showYearDependent() {
     const engine::IncomeProfile& profile = m_model.profile();
+    const YearShown shown{
+        profile.Year,           m_view.eurInsteadOfSymbol(), m_view.tooltipsOn(),
+        m_model.employerView(), profile.VlAddedToGross,      profile.ConstantRateMode,
+        profile.TaxClass,       profile.FlatTaxRate,         profile.ChildAllowances,
+        profile.SoliRate,       m_model.filePath(),          m_model.fileName()};
+    if (shown == m_yearShown) {
+        return;
+    }
+    m_yearShown = shown;
     const presentation::YearCaptions captions =
         presentation::yearCaptions(profile.Year, m_view.eurInsteadOfSymbol());
     m_display->showYear(profile, captions);

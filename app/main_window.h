@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace app {
 
@@ -89,6 +90,25 @@ private:
     MainClickPanels* m_clicks = nullptr;
     QPointer<HelpWindow> m_help;
     presentation::AmountPanelTexts m_snapshot; // PanelSnapshot of the Euro display
+    // What the year-dependent parts (captions, status tips, tags and tooltips, command states,
+    // title) were last shown for: a recalculation that leaves all of it as it was, such as a
+    // step of the gross bar, does not touch them.
+    struct YearShown {
+        engine::CalcYear year;
+        bool eurInsteadOfSymbol = false;
+        bool tooltipsOn = false;
+        bool employerView = false;
+        bool vlAddedToGross = false;
+        bool constantRateMode = false;
+        int taxClass = 0;
+        int flatTaxRate = 0;
+        float childAllowances = 0;
+        float soliRate = 0;
+        QString filePath;
+        QString fileName;
+        bool operator==(const YearShown&) const = default;
+    };
+    std::optional<YearShown> m_yearShown;
     bool m_askingForChildren = false;
 };
 
