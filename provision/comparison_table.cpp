@@ -176,9 +176,9 @@ std::array<Column, kColumnCount> shownColumns(const ComparisonData& data, const 
         return data.columns;
     }
     std::array<Column, kColumnCount> columns;
-    columns[0] = data.slots[slotOf(Variant::Reference)];
+    columns[0] = data.variants[slotOf(Variant::Reference)];
     for (std::size_t i = 0; i < 3; ++i) {
-        columns[kChoiceColumns[i]] = data.slots[std::min(choice[i], kListEntries - 1)];
+        columns[kChoiceColumns[i]] = data.variants[std::min(choice[i], kListEntries - 1)];
     }
     return columns;
 }

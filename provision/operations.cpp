@@ -92,9 +92,9 @@ ComparisonData compareVariants(const engine::Case& c, Money amount) {
     for (const Variant v :
          {Variant::Reference, Variant::DirectInsurance, Variant::UKasse, Variant::LazKonto,
           Variant::Pensionskasse, Variant::Pensionsfonds, Variant::DvEmployerFinanced}) {
-        data.slots[slotOf(v)] = columnOf(runVariant(c, v, amount), amount);
+        data.variants[slotOf(v)] = columnOf(runVariant(c, v, amount), amount);
     }
-    data.columns[0] = data.slots[slotOf(Variant::Reference)];
+    data.columns[0] = data.variants[slotOf(Variant::Reference)];
     return data;
 }
 

@@ -52,7 +52,7 @@ struct Column {
 struct ComparisonData {
     ComparisonMode mode = ComparisonMode::Provision;
     engine::Case base;                        // the unchanged case
-    std::array<Column, kSlotCount> slots;     // mode 0: the seven variants
+    std::array<Column, kSlotCount> variants;  // mode 0: the seven variants
     std::array<Column, kColumnCount> columns; // modes 1 and 2; mode 0 column 0
     Money amount;                             // A, or the step x in mode 1
     Money netWithoutConversion;

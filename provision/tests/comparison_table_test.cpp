@@ -55,9 +55,9 @@ TEST(ComparisonView, DifferencesAndEffectiveCostAreSigned) {
     EXPECT_EQ(cell(v, Row::EffectiveCost, 0), "-100,00  €");
     EXPECT_TRUE(cell(v, Row::NetChange, 0).empty());
     // The U-Kasse (second comparison column = column 3) costs less than it pays in.
-    const Column& uk = data.slots[slotOf(Variant::UKasse)];
+    const Column& uk = data.variants[slotOf(Variant::UKasse)];
     const Money net = uk.amounts.payout.roundedToCents() -
-                      data.slots[slotOf(Variant::Reference)].amounts.payout.roundedToCents();
+                      data.variants[slotOf(Variant::Reference)].amounts.payout.roundedToCents();
     const TextStyle eur = styleOf(2004);
     EXPECT_EQ(cell(v, Row::NetChange, 3), eur.signedAmount(net));
     EXPECT_EQ(cell(v, Row::EffectiveCost, 3), eur.amount(net - Money::whole(100)));

@@ -143,7 +143,7 @@ TEST(GrossComparison, AmountZeroGivesTheReferenceEverywhere) {
     d.amounts.push_back(Money());
     const auto data = runGrossComparison(c, d, kEur);
     ASSERT_TRUE(data);
-    for (const Column& slot : data->slots) {
+    for (const Column& slot : data->variants) {
         EXPECT_EQ(slot.amounts.payout, c.result().Payout);
         EXPECT_EQ(slot.amounts.employerCost, c.result().EmployerCost);
     }
@@ -158,7 +158,7 @@ TEST(NetComparison, FindsTheContributionThatCostsTheWaiver) {
     const auto data = runNetComparison(c, d, kEur);
     ASSERT_TRUE(data);
     EXPECT_GT(data->amount, Money::whole(100));
-    const Money uk = data->slots[slotOf(Variant::UKasse)].amounts.payout;
+    const Money uk = data->variants[slotOf(Variant::UKasse)].amounts.payout;
     const Money off = uk - (data->netWithoutConversion - Money::whole(100));
     EXPECT_LT(off, Money::fromCents(1));
     EXPECT_GT(off, Money::fromCents(-1));
