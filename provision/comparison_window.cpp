@@ -107,13 +107,17 @@ void ComparisonWindow::buildHeader(QWidget* area) {
     const bool wage = m_data.mode == ComparisonMode::WageIncrease;
 
     auto* top = new QHBoxLayout;
+    top->setSpacing(8);
     top->addWidget(label(area, QStringLiteral("Monatsbrutto:"), {}, true));
     m_gross = label(area, {}, QStringLiteral("Brutto"), true);
     top->addWidget(m_gross);
-    top->addSpacing(20);
+    top->addSpacing(24);
     top->addWidget(label(area, qtText(taxClassLabel(p, context().format())),
                          QStringLiteral("Steuerklasse"), true));
     top->addStretch();
+    // The notes stand in a line of their own below.
+    auto* second = new QHBoxLayout;
+    second->setSpacing(24);
     if (!wage) {
         auto* flat =
             label(area,
@@ -135,10 +139,14 @@ void ComparisonWindow::buildHeader(QWidget* area) {
                   QStringLiteral("DVNotiz"));
         app::setRed(dv, m_data.amount > limit);
         auto* notes = new QVBoxLayout;
+        notes->setSpacing(0);
         notes->addWidget(flat);
         notes->addWidget(church);
-        top->addLayout(notes);
-        top->addWidget(dv);
+        notes->addStretch();
+        dv->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        second->addLayout(notes);
+        second->addWidget(dv);
+        second->addStretch();
     }
     if (!dm) {
         auto* sv = label(area,
@@ -148,7 +156,12 @@ void ComparisonWindow::buildHeader(QWidget* area) {
                          QStringLiteral("SVFrei"), true);
         app::setRed(sv, true);
         sv->setVisible(!wage);
-        top->addWidget(sv);
+        if (m_data.mode == ComparisonMode::Laz) {
+            // The LAZ comparison has an empty heading over its second comparison column.
+            m_svFreeInHeading = sv;
+        } else {
+            top->addWidget(sv);
+        }
     } else {
         m_euroButton = new QPushButton(
             QStringLiteral("Umschalten auf Anzeige in Euro (NUR ZUR INFORMATION)"), area);
@@ -163,9 +176,13 @@ void ComparisonWindow::buildHeader(QWidget* area) {
         euro->addWidget(label(area,
                               QStringLiteral("Rundungsdifferenzen bei Umrechnung in Euro möglich!"),
                               QStringLiteral("EuroNotiz")));
-        top->addLayout(euro);
+        second->addStretch();
+        second->addLayout(euro);
     }
-    grid->addLayout(top, 0, 0, 1, 5);
+    auto* header = new QVBoxLayout;
+    header->addLayout(top);
+    header->addLayout(second);
+    grid->addLayout(header, 0, 0, 1, 5);
     if (wage) {
         grid->addWidget(label(area, QStringLiteral("Änderungen der Abgaben bei Lohnerhöhungen"),
                               QStringLiteral("Ueberschrift"), true),
@@ -213,6 +230,10 @@ void ComparisonWindow::buildHeader(QWidget* area) {
                       QStringLiteral("Unterkopf%1").arg(i + 1));
             box->addWidget(list);
             box->addWidget(m_subHeadings[i]);
+            if (i == 1 && m_svFreeInHeading != nullptr) {
+                m_subHeadings[i]->hide();
+                box->addWidget(m_svFreeInHeading);
+            }
         }
         grid->addLayout(box, 2, gridColumn(kChoiceColumns[i]), Qt::AlignBottom);
     }

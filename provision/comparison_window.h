@@ -54,6 +54,7 @@ private:
     QLabel* m_gross = nullptr;
     QLabel* m_netWithout = nullptr;
     QPushButton* m_euroButton = nullptr;
+    QLabel* m_svFreeInHeading = nullptr;
 };
 
 } // namespace provision
