@@ -188,6 +188,7 @@ ComparisonView comparisonView(const ComparisonData& data, const Choice& choice, 
     const CellWriter cell{style, euroView && style.year.isDm()};
     const std::array<Column, kColumnCount> columns = shownColumns(data, choice);
     ComparisonView view;
+    view.taxClass = taxClassLabel(data.base.profile(), style.format);
     view.gross = cell(data.base.profile().GrossMonthly);
     view.netWithoutConversion = cell(data.netWithoutConversion);
     view.amount = cell(data.amount);
@@ -241,9 +242,8 @@ std::string comparisonText(const ComparisonData& data, const Choice& choice,
     const bool laz = data.mode == ComparisonMode::Laz;
     const auto& cells = view.cells;
     std::vector<std::string> lines;
-    lines.push_back(title(data.mode) + std::string(kCrLf) +
-                    taxClassLabel(p, common::NumberFormat::german()) + " (" + yearText(p.Year) +
-                    ")" + std::string(kCrLf));
+    lines.push_back(title(data.mode) + std::string(kCrLf) + view.taxClass + " (" +
+                    yearText(p.Year) + ")" + std::string(kCrLf));
     if (wage) {
         lines.push_back("Monatsbrutto:\t" + view.gross + std::string(kCrLf) +
                         "Lohnerhöhungsstufen:\t" + view.amount);
@@ -426,6 +426,10 @@ BeforeAfterView beforeAfterView(const BeforeAfterData& data, std::size_t choice,
                                 const TextStyle& style) {
     const std::size_t slot = std::min(choice, kBeforeAfterChoices - 1);
     BeforeAfterView view;
+    const engine::IncomeProfile& p = data.base.profile();
+    view.information = caseInformation(p, style.format);
+    view.allowances =
+        std::to_string(p.TaxClass) + " / " + allowancesText(p.ChildAllowances, style.format);
     view.gross = style.amount(data.base.profile().GrossMonthly);
     view.amount = style.amount(data.amount);
     view.grossAfter = style.amount(data.base.profile().GrossMonthly - data.amount);
@@ -467,7 +471,7 @@ std::string beforeAfterText(const BeforeAfterData& data, std::size_t choice,
                             const BeforeAfterView& view, const std::string& name) {
     const engine::IncomeProfile& p = data.base.profile();
     const std::string variant(kVariantNames[slotOf(kBeforeAfterVariants[choice])]);
-    const std::array<std::string, 4> info = caseInformation(p, common::NumberFormat::german());
+    const std::array<std::string, 4>& info = view.information;
     const std::string crlf(kCrLf);
     std::vector<std::string> lines = {
         "Aufwandsbetrachtung zur Altersvorsorge durch Entgeltumwandlung (monatliche Zahlung)" +
@@ -475,7 +479,7 @@ std::string beforeAfterText(const BeforeAfterData& data, std::size_t choice,
         "Persönliche Daten:" + crlf,
         "Name:\t" + name,
         "Monatliches Bruttoentgelt:\t" + view.gross,
-        "Steuerklasse:\t" + info[0].substr(std::string("Steuerklasse ").size()),
+        "Steuerklasse:\t" + view.allowances,
         "GKV-Beitragssatz:\t" + info[1].substr(std::string("GKV-Beitragssatz: ").size()),
         "Kirchensteuersatz:\t" + info[2].substr(std::string("Kirchensteuersatz: ").size()),
         "Bundesland:\t" + info[3],
@@ -487,9 +491,6 @@ std::string beforeAfterText(const BeforeAfterData& data, std::size_t choice,
         "Umwandlungsbetrag\t\t" + view.amount,
         "Brutto nach Umwandlung\t" + view.gross + "\t" + view.grossAfter + crlf,
     };
-    // "Steuerklasse:" carries class " / " allowances.
-    lines[4] = "Steuerklasse:\t" + std::to_string(p.TaxClass) + " / " +
-               allowancesText(p.ChildAllowances, common::NumberFormat::german());
     const std::array<std::string, 8> labels = {
         "Lohnsteuer", "Solizuschlag", "Kirchensteuer", "Pauschalsteuer", "KV", "RV", "AV", "PV"};
     for (std::size_t r = 0; r < labels.size(); ++r) {

@@ -44,6 +44,7 @@ std::size_t listEntries(bool lazHidden);
 std::size_t clampedChoice(long long stored, bool lazHidden);
 
 struct ComparisonView {
+    std::string taxClass; // the label above the columns
     std::string gross;
     std::string netWithoutConversion;
     std::string amount;
@@ -90,6 +91,8 @@ enum class BeforeAfterRow : std::size_t {
 inline constexpr std::size_t kBeforeAfterRowCount = 9;
 
 struct BeforeAfterView {
+    std::array<std::string, 4> information; // the information box
+    std::string allowances;                 // class " / " child allowances
     std::string gross;
     std::string amount;
     std::string grossAfter; // gross − A

@@ -35,6 +35,21 @@ void netWaiverSearch(benchmark::State& state) {
 }
 BENCHMARK(netWaiverSearch)->Unit(benchmark::kMicrosecond);
 
+// The longest a search can take: all its 101 evaluations of a contribution.
+void allSearchRuns(benchmark::State& state) {
+    const engine::Case c = benchCase();
+    for (auto _ : state) {
+        engine::Case work = c;
+        for (int run = 0; run < provision::kSearchRuns; ++run) {
+            provision::setContribution(work, engine::Deduction2Type::Pensionskasse,
+                                       Money::whole(100 + run));
+            work.recalculate();
+        }
+        benchmark::DoNotOptimize(work.result().Payout);
+    }
+}
+BENCHMARK(allSearchRuns)->Unit(benchmark::kMicrosecond);
+
 void lazDepositSearch(benchmark::State& state) {
     const engine::Case c = benchCase();
     for (auto _ : state) {
