@@ -3,6 +3,7 @@
 // reloaded, closing only through "&Schließen"; the deferred-compensation tool and the projection.
 
 #include "app_shared/testing/context_fixture.h"
+#include "app_shared/window_picture.h"
 #include "common/ini_file.h"
 #include "common/program_home.h"
 #include "provision/before_after_window.h"
@@ -183,8 +184,7 @@ void ComparisonWindowTest::savesABitmap() {
     w.findChild<QPushButton*>(QStringLiteral("GrafikSpeichern"))->click();
     const QImage saved(path);
     QVERIFY(!saved.isNull());
-    QVERIFY(saved.width() >= w.width());
-    QVERIFY(saved.height() >= w.height());
+    QCOMPARE(saved.size(), app::grabWindowPicture(w).size());
     // A folder that does not exist: the failure is said, nothing is left behind.
     f.prompts().clear();
     const QString missing = dir.filePath(QStringLiteral("fehlt/vergleich.bmp"));

@@ -164,6 +164,33 @@ TEST(NetComparison, FindsTheContributionThatCostsTheWaiver) {
     EXPECT_GT(off, Money::fromCents(-1));
 }
 
+TEST(LazComparisons, ColumnsAndTheTotalDeposit) {
+    const Case c = caseOf(2004, Money::whole(3000));
+    FakeDialogue gross;
+    gross.amounts.push_back(Money::whole(200));
+    const auto byGross = runLazGrossComparison(c, gross, kEur);
+    ASSERT_TRUE(byGross);
+    EXPECT_EQ(byGross->mode, ComparisonMode::Laz);
+    EXPECT_EQ(gross.requests.at(0).defaultText, "200,00");
+    const Column& laz = byGross->columns[2];
+    EXPECT_EQ(laz.effective, Money::whole(200) + laz.amounts.lazSvSaving);
+    EXPECT_EQ(byGross->columns[1].effective, Money::whole(200));
+
+    // The total includes the employer's shares: the LAZ column deposits X, X plus its shares
+    // make the total, and the other columns compare that total.
+    FakeDialogue total;
+    total.amounts.push_back(Money::whole(300));
+    const auto byTotal = runLazTotalComparison(c, total, kEur);
+    ASSERT_TRUE(byTotal);
+    const Column& deposit = byTotal->columns[2];
+    EXPECT_LT(deposit.nominal, Money::whole(300));
+    const Money off = deposit.effective - Money::whole(300);
+    EXPECT_LT(off, Money::fromCents(1));
+    EXPECT_GT(off, Money::fromCents(-1));
+    EXPECT_EQ(byTotal->amount, deposit.effective);
+    EXPECT_EQ(byTotal->columns[0].nominal, byTotal->amount);
+}
+
 TEST(Projection, CancelAndRefusalChangeNothing) {
     const Case c = caseOf(2004, Money::whole(3000));
     FakeDialogue cancel;
