@@ -2,12 +2,14 @@
 // filled case as PNG files, for people to look at: provision_screenshot <folder>.
 
 #include "app_shared/testing/context_fixture.h"
+#include "output/print_painter.h"
 #include "provision/before_after_window.h"
 #include "provision/comparison_window.h"
 #include "provision/deferred_compensation_dialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 
 int main(int argc, char* argv[]) {
@@ -43,6 +45,16 @@ int main(int argc, char* argv[]) {
     provision::BeforeAfterWindow beforeAfter(
         fixture.context(), provision::compareBeforeAfter(current, Money::whole(300)), nullptr);
     save(beforeAfter, QStringLiteral("vornach.png"));
+
+    // The two printed pages as PDF files.
+    const auto pdf = [&](const output::Document& document, const QString& name) {
+        output::PrintRun run(fixture.prompts());
+        QFile file(folder.filePath(name));
+        saved = file.open(QIODevice::WriteOnly) &&
+                file.write(output::pdfDocument(document, run)) > 0 && saved;
+    };
+    pdf(comparison.printDocument(), QStringLiteral("vergl.pdf"));
+    pdf(beforeAfter.printDocument(), QStringLiteral("vornach.pdf"));
 
     fixture.chooseYear(2001);
     provision::ComparisonWindow dm(
