@@ -24,6 +24,8 @@
 #include "presentation/panel_texts.h"
 #include "presentation/product_info.h"
 #include "presentation/year_captions.h"
+#include "provision/provision_commands.h"
+#include "provision/provision_messages.h"
 #include "settings_dialog/settings_commands.h"
 
 #include <QApplication>
@@ -131,6 +133,7 @@ void MainWindow::wireCommands() {
     calculators::registerCommands(*m_commands, *m_context);
     links::registerCommands(*m_commands, *m_context);
     output::registerCommands(*m_commands, *m_context);
+    provision::registerCommands(*m_commands, *m_context);
 
     const auto setChecked = [this](const char* id, bool on) {
         m_commands->action(QString::fromLatin1(id))->setChecked(on);
@@ -353,6 +356,12 @@ void MainWindow::toolbarPressed(int index) {
     // A case without a file is saved under a new name.
     if (index == 2 && m_model.filePath().isEmpty()) {
         id = QStringLiteral("actSpeichernUnter");
+    }
+    // The comparison buttons refuse a gross beyond what their projections reach.
+    if ((index == 22 || index == 23 || index == 25) &&
+        m_model.profile().GrossMonthly > provision::kGrossLimit) {
+        m_prompts.message(provision::provisionMessage(provision::MessageId::ToolbarLimit));
+        return;
     }
     m_commands->run(id);
 }

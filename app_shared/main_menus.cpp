@@ -69,9 +69,10 @@ constexpr MenuItem kCalculationItems[] = {
     separator(),
     // The window takes Ctrl+Shift+U, K and F itself; the items only show the keys.
     submenu("mnuUmwidmungVwl", "&Umwidmung VWL", kFrom2002),
-    item("actVwlUKasse", "VWL in &U-Kasse\tUmsch+Strg+U"),
-    item("actVwlPensionskasse", "VWL in Pensions&kasse\tUmsch+Strg+K"),
-    item("actVwlPensionsfonds", "VWL in Pensions&fonds\tUmsch+Strg+F"),
+    // The items carry the year rule too: the window's own keys reach them with the submenu shut.
+    item("actVwlUKasse", "VWL in &U-Kasse\tUmsch+Strg+U", "", kFrom2002),
+    item("actVwlPensionskasse", "VWL in Pensions&kasse\tUmsch+Strg+K", "", kFrom2002),
+    item("actVwlPensionsfonds", "VWL in Pensions&fonds\tUmsch+Strg+F", "", kFrom2002),
     submenuEnd(),
     separator(),
     item("actStatistik", "Statistik 1992-&2002", "Ctrl+Shift+F7"),

@@ -171,6 +171,7 @@ Notice Case::selectYear(CalcYear year, bool convertCurrencyOnChange) {
         p.ConstantRate = static_cast<float>(YearAllowances::of(year).entryTaxRate);
     }
     p.MonthCaption = monthCaption(p.Year, p.Month);
+    deriveDirectInsuranceExtra();
     recalculate();
     return notice;
 }
@@ -682,8 +683,22 @@ void Case::fillExactMethodDefaults() {
     recalculate();
 }
 
+Money derivedDirectInsuranceExtra(const IncomeProfile& p, Money room) {
+    if (p.Deduction2 != Deduction2Type::Pensionskasse) {
+        return Money();
+    }
+    const Money taxFree = Money::fromDouble(fourDecimals(p.TaxFreeMonthly));
+    const Money deduction = Money::fromDouble(std::fabs(fourDecimals(p.NetAdjustment2)));
+    return max(Money(), min(taxFree, deduction) - room);
+}
+
+void Case::deriveDirectInsuranceExtra() {
+    m_profile.DirectInsuranceExtra = static_cast<float>(
+        derivedDirectInsuranceExtra(m_profile, deferredCompensationRoom()).toDouble());
+}
+
 Money Case::deferredCompensationRoom() const {
-    const float ceiling = m_params.tables.rvCeilingFor(m_profile.Knappschaft, 0, m_profile.Year);
+    const float ceiling = m_params.tables.rvCeilingFor(false, 0, m_profile.Year);
     // 4 % is 4/100 of the ceiling's four-decimal value, taken in whole units.
     return wholeUnits(Money::fromUnits(Money::fromDouble(fourDecimals(ceiling)).units() * 4 / 100));
 }

@@ -35,6 +35,11 @@ struct MarginalOptions {
 
 enum class MarginalOptionsError { None, LowEarnerWithTaxOption0, ExemptWithTaxOption0 };
 
+// The flat-taxed part of a Pensionskasse contribution: what of the tax-free contribution
+// (TaxFreeMonthly, at most |NetAdjustment2|) lies above room; 0 for every other kind. It is not
+// stored in a profile file but follows from the stored fields.
+Money derivedDirectInsuranceExtra(const IncomeProfile& p, Money room);
+
 class Case {
 public:
     // A new case ("Neue Datei") with the start values, calculated.
@@ -44,9 +49,13 @@ public:
     // Raw access to every field; the caller recalculates.
     IncomeProfile& profile() { return m_profile; }
     const YearParameters& params() const { return m_params; }
-    // The room for tax-free deferred compensation: 4 % of the West pension ceiling of the year,
-    // in whole units. The settings dialog names it, the provision comparisons use it.
+    // The room for tax-free deferred compensation: 4 % of the general West pension ceiling of
+    // the year (also for miners: the statute names the general ceiling), in whole units. The
+    // settings dialog names it, the provision comparisons use it.
     Money deferredCompensationRoom() const;
+    // Sets DirectInsuranceExtra to what the deduction 2 of the profile implies (see
+    // derivedDirectInsuranceExtra); no recalculation.
+    void deriveDirectInsuranceExtra();
     const CalcResult& result() const { return m_result; }
     const StartValues& startValues() const { return m_start; }
 

@@ -61,6 +61,8 @@ void storeClosingValues(engine::Case& c, const ClosingValues& v) {
     p.NetAdjustmentLabel2 = v.netAdjustmentNames[1];
     p.NetAdjustmentLabel3 = v.netAdjustmentNames[2];
     p.TaxFreeMonthly = single(v.taxFreeMonthly);
+    // A Pensionskasse's flat-taxed part follows from the amounts as they close.
+    c.deriveDirectInsuranceExtra();
     p.SvGrossOverride = single(v.svGrossOverride);
     // The capped, flat-taxed part (DirectInsuranceTaxed) follows from it in every calculation.
     p.DirectInsurance = single(v.directInsurance);

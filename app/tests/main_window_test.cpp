@@ -85,10 +85,6 @@ void MainWindowTest::retirementComparisonsFrom1999() {
                                  "actHochrechnungUKasse"};
     const int buttons[] = {18, 22, 23};
     WindowFixture f;
-    // The comparison windows come later; here they are stand-ins so the year rule shows.
-    for (const char* id : items) {
-        f.window().commands().provide(QString::fromLatin1(id), [] {});
-    }
     struct Row {
         int year;
         bool enabled;

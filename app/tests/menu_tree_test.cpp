@@ -233,9 +233,27 @@ void MenuTreeTest::unfinishedCommandsAreDisabled() {
                            "actEinfuegenBrutto",
                            "actDrucken",
                            "actDruckerWaehlen",
-                           "actExport"}) {
+                           "actExport",
+                           "actLohnerhoehungen",
+                           "actVorherNachher",
+                           "actVergleichBrutto",
+                           "actVergleichNetto",
+                           "actHochrechnungUKasse",
+                           "actVwlUKasse",
+                           "actVwlPensionskasse",
+                           "actVwlPensionsfonds"}) {
         QVERIFY2(f.action(QString::fromLatin1(id))->isEnabled(), id);
     }
+    // The provision comparisons from 1999, the VWL conversions from 2002, each item on its own.
+    f.chooseYear(2001);
+    QVERIFY(f.action(QStringLiteral("actVergleichBrutto"))->isEnabled());
+    for (const char* id : {"actVwlUKasse", "actVwlPensionskasse", "actVwlPensionsfonds"}) {
+        QVERIFY2(!f.action(QString::fromLatin1(id))->isEnabled(), id);
+    }
+    f.chooseYear(1998);
+    QVERIFY(!f.action(QStringLiteral("actVergleichBrutto"))->isEnabled());
+    QVERIFY(f.action(QStringLiteral("actLohnerhoehungen"))->isEnabled());
+    f.chooseYear(2004);
     QVERIFY(f.find(QStringLiteral("Button17"))->isEnabled());
     QVERIFY(f.find(QStringLiteral("Button0"))->isEnabled());
     QVERIFY(f.find(QStringLiteral("Button9"))->isEnabled());

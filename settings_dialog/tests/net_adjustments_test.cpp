@@ -55,9 +55,10 @@ TEST(NetAdjustments, DeferredCompensationHintsNameFourPercentOfTheWestCeiling) {
     EXPECT_EQ(tips[2], "steuerfrei bis 206,00  €, darüber pauschal besteuert, SV-frei bis "
                        "206,00  €");
     EXPECT_EQ(tips[3], "steuerfrei bis 206,00  €, darüber regelbesteuert, SV-frei bis 206,00  €");
+    // Miners too: the statute's room is 4 % of the general ceiling, not of the miners'.
     c.setKnappschaft(true);
     tips = deferredCompensationStatusTips(c, false, kGerman);
-    EXPECT_EQ(tips[0], "komplett steuerfrei, SV-frei bis 254,00  €");
+    EXPECT_EQ(tips[0], "komplett steuerfrei, SV-frei bis 206,00  €");
 }
 
 TEST(NetAdjustments, WindowsOfferedByYear) {
