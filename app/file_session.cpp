@@ -126,7 +126,14 @@ void FileSession::openByName(std::string_view commandLine) {
     }
 }
 
-void FileSession::readAndApply(const profiles::ProfileLocation& location) {
+bool FileSession::openAsTemplate(const QString& path) {
+    if (!askToSave()) {
+        return false;
+    }
+    return readAndApply(profiles::locateProfile(stdText(path)), false);
+}
+
+bool FileSession::readAndApply(const profiles::ProfileLocation& location, bool bindToFile) {
     engine::Case opened = newCase();
     const profiles::EinReadResult read =
         profiles::readEinFile(std::filesystem::path(location.path), opened.profile());
@@ -137,13 +144,16 @@ void FileSession::readAndApply(const profiles::ProfileLocation& location) {
     // A refused file changes nothing: the case, its changed flag and the file it is bound to stay
     // as they were, so a later "&Speichern" cannot write over the refused file.
     if (!read.accepted()) {
-        return;
+        return false;
     }
-    remember(location.path);
+    if (bindToFile) {
+        remember(location.path);
+    }
     if (profiles::applyReadProfile(opened, read.profile) == engine::Notice::Preview2005) {
         m_prompts.warning(presentation::preview2005Message());
     }
-    m_model.load(std::move(opened), qtText(location.path));
+    m_model.load(std::move(opened), bindToFile ? qtText(location.path) : QString());
+    return true;
 }
 
 void FileSession::showChildAllowanceNotice() {

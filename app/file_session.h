@@ -36,6 +36,10 @@ public:
     void forgetRecentFiles();
     // At start, on a case nobody has changed yet: the profile the command line names, if any.
     void openByName(std::string_view commandLine);
+    // Opens a profile as a template: after the save question its values become a new, unnamed
+    // case, so that saving asks for a name (the example that comes with the program lies where
+    // it must not be written over). False when the question was cancelled or the file refused.
+    bool openAsTemplate(const QString& path);
     // The question before the case is given up — New, Open, a recent file, closing the window.
     // True when the command may go on: no change, No, or Yes and the case saved.
     bool askToSave();
@@ -53,7 +57,9 @@ private:
     FileDialogRequest dialogRequest(const char* title) const;
     void showChildAllowanceNotice();
     bool writeTo(const QString& path);
-    void readAndApply(const profiles::ProfileLocation& location);
+    // Reads the profile and puts it in place of the case; bound to the file unless it is opened
+    // as a template. False when the file was refused.
+    bool readAndApply(const profiles::ProfileLocation& location, bool bindToFile = true);
     void remember(std::string_view path);
     void reportSettingsFailure(const common::Status& status);
     engine::Case newCase() const;

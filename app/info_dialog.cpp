@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QPushButton>
 
 namespace app {
 
@@ -25,11 +26,44 @@ InfoDialog::InfoDialog(QWidget* parent)
     }
     // The background empties the explanation line of the main window.
     setStatusTip(QStringLiteral(" "));
-    connect(m_ui->tabs, &QTabBar::currentChanged, this,
-            [this](int index) { m_ui->text->setPlainText(tabText(index)); });
+    m_readmeButton = new QPushButton(QStringLiteral("&LIESMICH.TXT"), this);
+    m_readmeButton->setObjectName(QStringLiteral("LiesmichOeffnen"));
+    m_readmeButton->setStatusTip(QStringLiteral("Die Hinweise zur Version öffnen"));
+    m_exampleButton = new QPushButton(QStringLiteral("&BEISPIEL.EIN"), this);
+    m_exampleButton->setObjectName(QStringLiteral("BeispielOeffnen"));
+    m_exampleButton->setStatusTip(
+        QStringLiteral("Das Beispiel-Profil als neuen, unbenannten Fall öffnen"));
+    const QRect ok = m_ui->okButton->geometry();
+    m_readmeButton->setGeometry(8, ok.y(), 140, ok.height());
+    m_exampleButton->setGeometry(154, ok.y(), 140, ok.height());
+    m_readmeButton->hide();
+    m_exampleButton->hide();
+    connect(m_ui->tabs, &QTabBar::currentChanged, this, &InfoDialog::showTab);
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
     m_ui->tabs->setCurrentIndex(0);
-    m_ui->text->setPlainText(tabText(0));
+    showTab(0);
+}
+
+void InfoDialog::offerFiles(const QString& readme, std::function<void()> openReadme,
+                            const QString& example) {
+    m_readmeButton->setProperty("offered", !readme.isEmpty());
+    m_exampleButton->setProperty("offered", !example.isEmpty());
+    m_readmeButton->setToolTip(readme);
+    m_exampleButton->setToolTip(example);
+    connect(m_readmeButton, &QPushButton::clicked, this, std::move(openReadme));
+    connect(m_exampleButton, &QPushButton::clicked, this, [this] {
+        m_exampleChosen = true;
+        accept();
+    });
+    showTab(m_ui->tabs->currentIndex());
+}
+
+void InfoDialog::showTab(int index) {
+    m_ui->text->setPlainText(tabText(index));
+    constexpr int kFilesTab = 3;
+    m_readmeButton->setVisible(index == kFilesTab && m_readmeButton->property("offered").toBool());
+    m_exampleButton->setVisible(index == kFilesTab &&
+                                m_exampleButton->property("offered").toBool());
 }
 
 InfoDialog::~InfoDialog() = default;

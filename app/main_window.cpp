@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -389,7 +390,16 @@ void MainWindow::toggleConstantRateMode() {
 void MainWindow::showInfo() {
     // Side windows suspend the always-in-foreground state while they are open.
     InfoDialog info(this);
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString readme =
+        readmePath(folder, QString::fromStdString(m_settings.programHome.string()));
+    const QString example = bundledFilePath(folder, QStringLiteral("BEISPIEL.EIN"));
+    info.offerFiles(
+        readme, [readme] { openDocument(readme); }, example);
     m_context->runModal(info);
+    if (info.exampleChosen()) {
+        m_fileSession->openAsTemplate(example);
+    }
 }
 
 void MainWindow::showHelp() {

@@ -38,14 +38,24 @@ QString installedDataFolder(const QString& programFolder) {
     return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(GEHALTOR_DATA_FROM_BIN)));
 }
 
-QString readmePath(const QString& programFolder, const QString& programHome) {
-    for (const QString& folder : {programFolder, installedDataFolder(programFolder), programHome}) {
-        const QString path = QDir(folder).filePath(QStringLiteral("LIESMICH.TXT"));
+QString bundledFilePath(const QString& programFolder, const QString& name) {
+    for (const QString& folder : {programFolder, installedDataFolder(programFolder)}) {
+        const QString path = QDir(folder).filePath(name);
         if (QFileInfo(path).isFile()) {
             return path;
         }
     }
     return {};
+}
+
+QString readmePath(const QString& programFolder, const QString& programHome) {
+    const QString name = QStringLiteral("LIESMICH.TXT");
+    const QString bundled = bundledFilePath(programFolder, name);
+    if (!bundled.isEmpty()) {
+        return bundled;
+    }
+    const QString own = QDir(programHome).filePath(name);
+    return QFileInfo(own).isFile() ? own : QString();
 }
 
 void openDocument(const QString& path) {

@@ -21,8 +21,12 @@ bool startStartSettingsEditor(const QString& programFolder);
 // installed: share/gehaltor beside the bin folder, found from the program's own folder.
 QString installedDataFolder(const QString& programFolder);
 
-// LIESMICH.TXT in the program's folder (a build), else in the installed data folder, else in
-// the program home; empty when there is none.
+// A file that comes with the program (LIESMICH.TXT, BEISPIEL.EIN): beside the program (a build),
+// else in the installed data folder; empty when it is in neither.
+QString bundledFilePath(const QString& programFolder, const QString& name);
+
+// LIESMICH.TXT that comes with the program, else the one in the program home; empty when there
+// is none.
 QString readmePath(const QString& programFolder, const QString& programHome);
 
 void openDocument(const QString& path);

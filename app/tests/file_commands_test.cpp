@@ -4,6 +4,7 @@
 
 #include "app/file_commands.h"
 #include "app/file_session.h"
+#include "app/info_dialog.h"
 #include "app/storage_folders_dialog.h"
 #include "app/tests/window_fixture.h"
 #include "app_shared/qt_text.h"
@@ -15,10 +16,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <functional>
@@ -33,6 +36,7 @@ private slots:
     void failedSaveChangesNothing();
     void savedCaseOpensAsItWasSaved();
     void olderAndUnreadableFiles();
+    void exampleOpensAsANewUnnamedCase();
     void recentFilesBelowBeenden();
     void childAllowanceNoticeBeforeSaving();
     void storageFoldersAdoptedCreatedAndWritten();
@@ -276,6 +280,55 @@ void FileCommandsTest::savedCaseOpensAsItWasSaved() {
         QVERIFY2(!f.model().isDirty(), row.name);
         QVERIFY2(f.action(QStringLiteral("actSpeichern"))->isEnabled(), row.name);
     }
+}
+
+// The example that comes with the program opens from the info window's "Dateien" tab as a
+// template: its values, no file bound, nothing remembered, so saving asks for a name.
+void FileCommandsTest::exampleOpensAsANewUnnamedCase() {
+    QTemporaryDir folder;
+    const QString example = folder.filePath(QStringLiteral("BEISPIEL.EIN"));
+    engine::Case saved(testStartValues(), 6);
+    saved.setGross(engine::Money::whole(3210));
+    QVERIFY(profiles::saveEinFile(example.toStdString(), saved.profile(),
+                                  common::NumberFormat::german()));
+    const QByteArray bytes = contentOf(example);
+
+    WindowFixture f;
+    f.setGross(1000, 0); // a changed case: the save question comes first
+    f.prompts().answerQuestion(Answer::Cancel);
+    QVERIFY(!f.window().fileSession().openAsTemplate(example));
+    QCOMPARE(f.model().profile().GrossMonthly, engine::Money::whole(1000));
+
+    f.prompts().clear();
+    f.prompts().answerQuestion(Answer::No);
+    QVERIFY(f.window().fileSession().openAsTemplate(example));
+    QCOMPARE(f.model().profile().GrossMonthly, engine::Money::whole(3210));
+    QVERIFY(f.model().filePath().isEmpty());
+    QVERIFY(!f.model().isDirty());
+    QCOMPARE(f.window().windowTitle(), QStringLiteral("Gehaltora 2004 [Neue Datei]"));
+    QCOMPARE(iniValue(f.window().fileSession(), "Dateien", "1"), std::string());
+
+    const QString copy = folder.filePath(QStringLiteral("Kopie.ein"));
+    f.prompts().answerFile(copy);
+    run(f, "actSpeichern");
+    QVERIFY(QFileInfo::exists(copy));
+    QCOMPARE(contentOf(example), bytes);
+
+    // The info window offers what it found, on its "Dateien" tab only.
+    InfoDialog info;
+    info.offerFiles(
+        QString(), [] {}, example);
+    auto* tabs = info.findChild<QTabBar*>(QStringLiteral("tabs"));
+    auto* exampleButton = info.findChild<QPushButton*>(QStringLiteral("BeispielOeffnen"));
+    auto* readmeButton = info.findChild<QPushButton*>(QStringLiteral("LiesmichOeffnen"));
+    QVERIFY(tabs && exampleButton && readmeButton);
+    QVERIFY(exampleButton->isHidden());
+    tabs->setCurrentIndex(3);
+    QVERIFY(!exampleButton->isHidden());
+    QVERIFY(readmeButton->isHidden()); // no read-me found: not offered
+    exampleButton->click();
+    QVERIFY(info.exampleChosen());
+    QCOMPARE(info.result(), int(QDialog::Accepted));
 }
 
 void FileCommandsTest::olderAndUnreadableFiles() {
