@@ -15,6 +15,7 @@
 #include "app_shared/program_icon.h"
 #include "app_shared/qt_text.h"
 #include "app_shared/tooltip_panels.h"
+#include "breakdown/breakdown_commands.h"
 #include "calculators/calculators_commands.h"
 #include "links/links_commands.h"
 #include "output/output_commands.h"
@@ -24,6 +25,7 @@
 #include "presentation/panel_texts.h"
 #include "presentation/product_info.h"
 #include "presentation/year_captions.h"
+#include "reverse/reverse_commands.h"
 #include "settings_dialog/settings_commands.h"
 
 #include <QApplication>
@@ -131,6 +133,8 @@ void MainWindow::wireCommands() {
     calculators::registerCommands(*m_commands, *m_context);
     links::registerCommands(*m_commands, *m_context);
     output::registerCommands(*m_commands, *m_context);
+    reverse::registerCommands(*m_commands, *m_context);
+    breakdown::registerCommands(*m_commands, *m_context);
 
     const auto setChecked = [this](const char* id, bool on) {
         m_commands->action(QString::fromLatin1(id))->setChecked(on);
@@ -221,9 +225,12 @@ void MainWindow::refresh() {
         return;
     }
     const engine::Case& c = m_model.currentCase();
-    m_display->showResult(
-        presentation::mainPanelTexts(c, m_view.eurInsteadOfSymbol(), m_settings.format),
-        m_model.employerView());
+    presentation::MainPanelTexts texts =
+        presentation::mainPanelTexts(c, m_view.eurInsteadOfSymbol(), m_settings.format);
+    if (const auto& shown = m_model.netOneOff()) {
+        presentation::showNetOneOffDifferences(texts, shown->panelDifferences(), m_settings.format);
+    }
+    m_display->showResult(texts, m_model.employerView());
     m_display->showInputs(
         c, qtText(presentation::healthRateText(c.profile().KvRate, m_settings.format)));
     m_display->showConstantRateMode(c.profile(), qtText(presentation::constantRateText(
