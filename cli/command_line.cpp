@@ -6,6 +6,7 @@
 #include "cli/option_table.h"
 #include "cli/output_options.h"
 #include "cli/output_writer.h"
+#include "cli/reverse_options.h"
 #include "cli/visible_text.h"
 
 #include <ctime>
@@ -42,6 +43,12 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     std::vector<std::string> all(args.begin(), args.end());
     OutputOptions outputs;
     if (const std::optional<std::string> bad = takeOutputOptions(all, outputs)) {
+        err << "gehaltor-cli: " << visibleText(*bad)
+            << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
+        return 2;
+    }
+    ReverseOptions reverse;
+    if (const std::optional<std::string> bad = takeReverseOptions(all, reverse)) {
         err << "gehaltor-cli: " << visibleText(*bad)
             << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
         return 2;
@@ -87,9 +94,9 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     }
     const common::StartSettings& settings = std::get<common::StartSettings>(start);
     const engine::Case prototype(common::startValues(settings));
-    if (batch && outputs.any()) {
-        err << "gehaltor-cli: --report, --csv und --csv-header gelten für einen Fall, nicht mit "
-               "--batch\n";
+    if (batch && (outputs.any() || reverse.any())) {
+        err << "gehaltor-cli: --report, --csv, --csv-header, die Rückrechnungen und --breakdown "
+               "gelten für einen Fall, nicht mit --batch\n";
         return 2;
     }
     if (batch) {
@@ -109,6 +116,14 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
         return 2;
     }
     OutputWriter writer;
+    ReverseRun searched;
+    if (reverse.any()) {
+        searched = runReverse(session.calc(), reverse);
+        if (searched.error) {
+            err << "gehaltor-cli: " << visibleText(*searched.error) << '\n';
+            return 2;
+        }
+    }
     const engine::Case& c = session.calc();
     if (outputs.any()) {
         out << outputText(c, outputs, settings, today());
@@ -119,6 +134,10 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
         writer.json(c.profile(), c.result(), session.notices(), 0);
     } else {
         writer.resultLines(c.result());
+        // The end of a search and the breakdown follow the result lines.
+        if (!searched.text.empty() && writer.flushTo(out)) {
+            out << searched.text;
+        }
         for (const CaseNotice notice : session.notices()) {
             err << "gehaltor-cli: Hinweis: " << noticeText(notice) << '\n';
         }
