@@ -261,7 +261,8 @@ void Commands::netOneOff() {
                                             before.result(), outcome->searched.result()};
             model().applyNetOneOff(outcome->searched, shown);
         }
-        if (const auto message = searchMessage(*outcome, Target::NetOneOff, before, options())) {
+        // The small payment raises the monthly gross: a miss is one of the payout.
+        if (const auto message = searchMessage(*outcome, Target::Payout, before, options())) {
             prompts().message(*message);
         }
         return;
