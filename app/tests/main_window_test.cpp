@@ -470,6 +470,10 @@ void MainWindowTest::netOneOffDifferencesUntilTheNextRecalculation() {
                      .replace(QLatin1Char('.'), QLatin1Char(',')) +
                  QLatin1Char(')'));
     QVERIFY(f.text(QStringLiteral("Einmal7")).startsWith(QLatin1Char('(')));
+    // A picture for people to look at, when GEHALTOR_SCREENSHOTS names a folder.
+    if (const QString folder = qEnvironmentVariable("GEHALTOR_SCREENSHOTS"); !folder.isEmpty()) {
+        f.window().grab().save(folder + QStringLiteral("/nettoeinmalzahlung.png"));
+    }
     f.setGross(4100, 0);
     QVERIFY(!f.find(QStringLiteral("Einmal0"))->isVisible());
 }

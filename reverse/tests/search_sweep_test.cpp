@@ -72,6 +72,43 @@ TEST(SearchSweep, EveryEndIsWhatItSays) {
             break;
         }
     }
+    // The same for personnel-cost budgets.
+    const auto costAt = [](Case c, std::int64_t grossCents) {
+        c.setGrossFromBars(static_cast<int>(grossCents / 100), static_cast<int>(grossCents % 100));
+        return c.result().EmployerCost.roundedToCents();
+    };
+    for (int n = 0; n < 300; ++n) {
+        engine::StartValues start = test::plainStart();
+        start.newCase.taxClass = pick(1, 6);
+        start.newCase.levy1Rate = pick(0, 1) * 1.3;
+        start.newCase.bgRate = pick(0, 1) * 0.9;
+        Case c(start, pick(1, 12));
+        c.selectYear(engine::CalcYear::fromYear(pick(1992, 2004)), false);
+        c.profile().MarginalRulesApply = pick(0, 3) == 0;
+        c.recalculate();
+        const Money budget = Money::fromCents(pick(0, 4000000));
+        SCOPED_TRACE(testing::Message() << "cost case " << n << " budget " << budget.toDouble());
+        const SearchOutcome out = grossForCost(c, budget);
+        switch (out.end) {
+        case SearchEnd::Found:
+            EXPECT_EQ(out.searched.result().EmployerCost.roundedToCents(), budget);
+            break;
+        case SearchEnd::Nearest: {
+            const Money here = costAt(c, out.value.cents());
+            const Money other =
+                here < budget ? costAt(c, out.value.cents() + 1) : costAt(c, out.value.cents() - 1);
+            EXPECT_NE(here, budget);
+            EXPECT_TRUE((here < budget) == (other > budget));
+            break;
+        }
+        case SearchEnd::Unreachable:
+            EXPECT_GT(costAt(c, 0), budget);
+            break;
+        case SearchEnd::AboveLimit:
+            EXPECT_LT(costAt(c, kMaxSearchGross.cents()), budget);
+            break;
+        }
+    }
     // The sweep reaches every end but the rare ones often enough to mean something.
     EXPECT_GT(ends[static_cast<int>(SearchEnd::Found)], 1000);
     EXPECT_GT(ends[static_cast<int>(SearchEnd::AboveLimit)], 0);
