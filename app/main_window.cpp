@@ -333,7 +333,13 @@ void MainWindow::setEuroDisplay(bool on) {
     const engine::Case& c = m_model.currentCase();
     if (on) {
         const bool eur = m_view.eurInsteadOfSymbol();
-        m_snapshot = presentation::mainPanelTexts(c, eur, m_settings.format).amounts;
+        presentation::MainPanelTexts texts =
+            presentation::mainPanelTexts(c, eur, m_settings.format);
+        if (const auto& shown = m_model.netOneOff()) {
+            presentation::showNetOneOffDifferences(texts, shown->panelDifferences(),
+                                                   m_settings.format);
+        }
+        m_snapshot = texts.amounts;
         m_display->setAmountTexts(presentation::euroDisplayTexts(
             m_snapshot, c.result().VlEmployerShareShown, eur, m_settings.format));
         m_model.setEuroDisplayMode(true);

@@ -474,6 +474,13 @@ void MainWindowTest::netOneOffDifferencesUntilTheNextRecalculation() {
     if (const QString folder = qEnvironmentVariable("GEHALTOR_SCREENSHOTS"); !folder.isEmpty()) {
         f.window().grab().save(folder + QStringLiteral("/nettoeinmalzahlung.png"));
     }
+    // The Euro display converts the differences and gives them back in DM.
+    const QString dm = f.text(QStringLiteral("Einmal0"));
+    f.click(QStringLiteral("EURO_Knopf"));
+    QVERIFY(f.text(QStringLiteral("Einmal0")).startsWith(QLatin1Char('(')));
+    QVERIFY(f.text(QStringLiteral("Einmal0")) != dm);
+    f.click(QStringLiteral("EURO_Knopf"));
+    QCOMPARE(f.text(QStringLiteral("Einmal0")), dm);
     f.setGross(4100, 0);
     QVERIFY(!f.find(QStringLiteral("Einmal0"))->isVisible());
 }
