@@ -129,6 +129,7 @@ private slots:
             QCOMPARE(text(w, QStringLiteral("AG1_1")),
                      inDm(shown.after.KvEmployer - shown.before.KvEmployer));
             QCOMPARE(text(w, QStringLiteral("AN5_0")), inDm(shown.before.KvEmployee));
+            picture(w, "aufteilung_nettoeinmalzahlung.png");
         });
         QVERIFY(f.commands().click(QStringLiteral("KrankBei"), Qt::RightButton));
         // The differences stay shown after the window closed.
