@@ -99,6 +99,11 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
                "gelten für einen Fall, nicht mit --batch\n";
         return 2;
     }
+    if (json && reverse.any()) {
+        err << "gehaltor-cli: die Rückrechnungen und --breakdown schreiben Zeilen, nicht mit "
+               "--json\n";
+        return 2;
+    }
     if (batch) {
         if (!words.empty()) {
             err << "gehaltor-cli: --batch liest die Fälle von der Standardeingabe, unerwartet: "

@@ -81,6 +81,9 @@ TEST(ReverseOptions, EveryEndInTheOutput) {
 
     const CliRun refused = runCli({"--year", "2004", "--gross-for-eur-payout", "1000"});
     EXPECT_EQ(refused.exit, 2);
+    // Neither in a batch nor as JSON: both would lose the end of the search.
+    EXPECT_EQ(runCli({"--json", "--gross-for-payout", "1000"}).exit, 2);
+    EXPECT_EQ(runCli({"--batch", "--breakdown"}).exit, 2);
 }
 
 TEST(ReverseOptions, NetOneOffWithTheBreakdown) {
