@@ -15,6 +15,7 @@
 #include "app_shared/program_icon.h"
 #include "app_shared/qt_text.h"
 #include "app_shared/tooltip_panels.h"
+#include "breakdown/breakdown_commands.h"
 #include "calculators/calculators_commands.h"
 #include "links/links_commands.h"
 #include "output/output_commands.h"
@@ -26,6 +27,7 @@
 #include "presentation/year_captions.h"
 #include "provision/provision_commands.h"
 #include "provision/provision_messages.h"
+#include "reverse/reverse_commands.h"
 #include "settings_dialog/settings_commands.h"
 
 #include <QApplication>
@@ -135,6 +137,8 @@ void MainWindow::wireCommands() {
     links::registerCommands(*m_commands, *m_context);
     output::registerCommands(*m_commands, *m_context);
     provision::registerCommands(*m_commands, *m_context);
+    reverse::registerCommands(*m_commands, *m_context);
+    breakdown::registerCommands(*m_commands, *m_context);
 
     const auto setChecked = [this](const char* id, bool on) {
         m_commands->action(QString::fromLatin1(id))->setChecked(on);
@@ -225,9 +229,12 @@ void MainWindow::refresh() {
         return;
     }
     const engine::Case& c = m_model.currentCase();
-    m_display->showResult(
-        presentation::mainPanelTexts(c, m_view.eurInsteadOfSymbol(), m_settings.format),
-        m_model.employerView());
+    presentation::MainPanelTexts texts =
+        presentation::mainPanelTexts(c, m_view.eurInsteadOfSymbol(), m_settings.format);
+    if (const auto& shown = m_model.netOneOff()) {
+        presentation::showNetOneOffDifferences(texts, shown->panelDifferences(), m_settings.format);
+    }
+    m_display->showResult(texts, m_model.employerView());
     m_display->showInputs(
         c, qtText(presentation::healthRateText(c.profile().KvRate, m_settings.format)));
     m_display->showConstantRateMode(c.profile(), qtText(presentation::constantRateText(
@@ -339,7 +346,13 @@ void MainWindow::setEuroDisplay(bool on) {
     const engine::Case& c = m_model.currentCase();
     if (on) {
         const bool eur = m_view.eurInsteadOfSymbol();
-        m_snapshot = presentation::mainPanelTexts(c, eur, m_settings.format).amounts;
+        presentation::MainPanelTexts texts =
+            presentation::mainPanelTexts(c, eur, m_settings.format);
+        if (const auto& shown = m_model.netOneOff()) {
+            presentation::showNetOneOffDifferences(texts, shown->panelDifferences(),
+                                                   m_settings.format);
+        }
+        m_snapshot = texts.amounts;
         m_display->setAmountTexts(presentation::euroDisplayTexts(
             m_snapshot, c.result().VlEmployerShareShown, eur, m_settings.format));
         m_model.setEuroDisplayMode(true);

@@ -8,6 +8,8 @@ CaseModel::CaseModel(const engine::StartValues& start, int month, QObject* paren
     : QObject(parent), m_case(start, month), m_fileName(qtText(kNewFileName)) {}
 
 void CaseModel::finishEdit() {
+    // Any recalculation ends the differences of a net one-off payment.
+    m_netOneOff.reset();
     setDirty(true);
     emit recalculated();
 }
@@ -17,6 +19,18 @@ void CaseModel::setDirty(bool dirty) {
         m_dirty = dirty;
         emit dirtyChanged(dirty);
     }
+}
+
+void CaseModel::applySearched(const engine::Case& searched) {
+    m_case = searched;
+    finishEdit();
+}
+
+void CaseModel::applyNetOneOff(const engine::Case& searched, const NetOneOffShown& shown) {
+    m_case = searched;
+    m_netOneOff = shown;
+    setDirty(true);
+    emit recalculated();
 }
 
 void CaseModel::moveGrossBars(int whole, int cents) {
@@ -74,6 +88,7 @@ void CaseModel::editMonthCaption(const QString& text) {
 
 void CaseModel::reset(const engine::StartValues& start, int month) {
     m_case = engine::Case(start, month);
+    m_netOneOff.reset();
     m_fileName = qtText(kNewFileName);
     m_filePath.clear();
     m_employerView = false;
@@ -84,6 +99,7 @@ void CaseModel::reset(const engine::StartValues& start, int month) {
 
 void CaseModel::load(engine::Case loaded, const QString& path) {
     m_case = std::move(loaded);
+    m_netOneOff.reset();
     m_filePath = path;
     m_fileName = path.section(QLatin1Char('/'), -1);
     m_employerView = false;

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +16,26 @@
 namespace app {
 
 inline constexpr std::string_view kNewFileName = "Neue Datei";
+
+// A small net one-off payment shown as monthly differences in the one-off panels: the net
+// amount and the case before and after the gross rose. It lasts until the next recalculation.
+struct NetOneOffShown {
+    engine::Money amount;
+    engine::Money grossBefore;
+    engine::Money grossAfter;
+    engine::CalcResult before;
+    engine::CalcResult after;
+
+    // What the one-off panels 0–7 show: gross, wage tax, Soli, church tax, KV, RV, AV, PV.
+    std::array<engine::Money, 8> panelDifferences() const {
+        const engine::CalcResult& a = after;
+        const engine::CalcResult& b = before;
+        return {grossAfter - grossBefore,      a.WageTaxMonthly - b.WageTaxMonthly,
+                a.SoliMonthly - b.SoliMonthly, a.ChurchTaxMonthly - b.ChurchTaxMonthly,
+                a.KvEmployee - b.KvEmployee,   a.RvEmployee - b.RvEmployee,
+                a.AvEmployee - b.AvEmployee,   a.PvEmployee - b.PvEmployee};
+    }
+};
 
 class CaseModel : public QObject {
     Q_OBJECT
@@ -51,6 +73,14 @@ public:
     void editComment(const QString& text);
     void editMonthCaption(const QString& text);
 
+    // A search's case (gross or one-off payment found) takes the place of the current case in
+    // one step, as one change.
+    void applySearched(const engine::Case& searched);
+    // The same for a small net one-off payment, whose differences stay shown until the next
+    // recalculation.
+    void applyNetOneOff(const engine::Case& searched, const NetOneOffShown& shown);
+    const std::optional<NetOneOffShown>& netOneOff() const { return m_netOneOff; }
+
     // New: a fresh case with the start values, not changed, employee view.
     void reset(const engine::StartValues& start, int month);
     // Open: loaded — the case read from path, or a new one after a file no layout fits — takes
@@ -80,6 +110,7 @@ private:
     void setDirty(bool dirty);
 
     engine::Case m_case;
+    std::optional<NetOneOffShown> m_netOneOff;
     bool m_dirty = false;
     QString m_fileName;
     QString m_filePath;

@@ -143,12 +143,26 @@ constexpr PanelCommand kPanelCommands[] = {
     {"cmdSonstigesHinweis"},      // the overview "Sonstiges"
     {"cmdAnfangssteuersatzWert"}, // the constant tax rate typed in
     {"cmdPkwNutzung"},            // the company-car benefit, into the case
+    {"cmdBruttoEuro"},            // the gross typed in EUR (DM years)
+    {"cmdAufteilung"},            // the breakdown of deductions
 };
 
 constexpr PanelClick kPanelClicks[] = {
     {"SonstFreiBetrag", Qt::LeftButton, "actFreibetrag"},
     {"Anfangsfeld", Qt::LeftButton, "cmdAnfangssteuersatzWert"},
     {"NettoE", Qt::RightButton, "cmdNettoKopieren"},
+    {"NettoE", Qt::LeftButton, "actDirekteingabeNetto"},
+    {"NettoP", Qt::LeftButton, "actPersonalkosten"},
+    {"BruttoEinkommen", Qt::LeftButton, "actDirekteingabeBrutto"},
+    {"BruttoEinkommen", Qt::RightButton, "cmdBruttoEuro"},
+    {"Steuern", Qt::RightButton, "cmdAufteilung"},
+    {"SoliBei", Qt::RightButton, "cmdAufteilung"},
+    {"KirchSteuer", Qt::RightButton, "cmdAufteilung"},
+    {"PauschAnz", Qt::RightButton, "cmdAufteilung"},
+    {"KrankBei", Qt::RightButton, "cmdAufteilung"},
+    {"RentBei", Qt::RightButton, "cmdAufteilung"},
+    {"ArbeitslosBei", Qt::RightButton, "cmdAufteilung"},
+    {"PflegeBei", Qt::RightButton, "cmdAufteilung"},
     {"NettoP", Qt::RightButton, "cmdPersonalkostenHinweis"},
     {"SonstigZügli", Qt::RightButton, "cmdSonstigesHinweis"},
     {"KrankBei", Qt::LeftButton, "cmdKassenliste"},

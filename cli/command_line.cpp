@@ -8,6 +8,7 @@
 #include "cli/output_options.h"
 #include "cli/output_writer.h"
 #include "cli/result_fields.h"
+#include "cli/reverse_options.h"
 #include "cli/visible_text.h"
 
 #include <ctime>
@@ -50,6 +51,12 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     }
     CalculatorOptions calculators;
     if (const std::optional<std::string> bad = takeCalculatorOptions(all, calculators)) {
+        err << "gehaltor-cli: " << visibleText(*bad)
+            << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
+        return 2;
+    }
+    ReverseOptions reverse;
+    if (const std::optional<std::string> bad = takeReverseOptions(all, reverse)) {
         err << "gehaltor-cli: " << visibleText(*bad)
             << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
         return 2;
@@ -119,9 +126,14 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     }
     const common::StartSettings& settings = std::get<common::StartSettings>(start);
     const engine::Case prototype(common::startValues(settings));
-    if (batch && outputs.any()) {
-        err << "gehaltor-cli: --report, --csv und --csv-header gelten für einen Fall, nicht mit "
-               "--batch\n";
+    if (batch && (outputs.any() || reverse.any())) {
+        err << "gehaltor-cli: --report, --csv, --csv-header, die Rückrechnungen und --breakdown "
+               "gelten für einen Fall, nicht mit --batch\n";
+        return 2;
+    }
+    if (json && reverse.any()) {
+        err << "gehaltor-cli: die Rückrechnungen und --breakdown schreiben Zeilen, nicht mit "
+               "--json\n";
         return 2;
     }
     if (batch && calculators.any()) {
@@ -164,6 +176,14 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     OutputWriter writer;
     writer.selectFields(fields);
     writer.showProfile(profileShown);
+    ReverseRun searched;
+    if (reverse.any()) {
+        searched = runReverse(session.calc(), reverse);
+        if (searched.error) {
+            err << "gehaltor-cli: " << visibleText(*searched.error) << '\n';
+            return 2;
+        }
+    }
     const engine::Case& c = session.calc();
     std::vector<NamedAmount> extras;
     if (calculators.garnishableDependants) {
@@ -187,6 +207,10 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
         writer.resultLines(c.result());
         for (const NamedAmount& extra : extras) {
             writer.amountLine(extra.name, extra.amount);
+        }
+        // The end of a search and the breakdown follow the result lines.
+        if (!searched.text.empty() && writer.flushTo(out)) {
+            out << searched.text;
         }
         for (const CaseNotice notice : session.notices()) {
             err << "gehaltor-cli: Hinweis: " << noticeText(notice) << '\n';

@@ -214,6 +214,22 @@ constexpr std::array kOptions{
            nullptr},
     Option{"raises", G::Program, A::None, "", 0, 0,
            "Statistik: mittlere tarifliche Entgelterhöhungen berücksichtigen", nullptr},
+    // Reverse calculations and the breakdown: handled by the command line (cli/reverse_options).
+    Option{"gross-for-payout", G::Program, A::Number, "BETRAG", 0, 0,
+           "Brutto für die gewünschte Auszahlung suchen (Direkteingabe Netto); dazu SearchEnd "
+           "(found, nearest, unreachable, above-limit) und der erreichte Betrag",
+           nullptr},
+    Option{"gross-for-eur-payout", G::Program, A::Number, "BETRAG", 0, 0,
+           "Brutto für eine Auszahlung in EUR suchen, nur 1992–2001", nullptr},
+    Option{"gross-for-cost", G::Program, A::Number, "BETRAG", 0, 0,
+           "Brutto für die gewünschten Personalkosten suchen", nullptr},
+    Option{"net-one-off", G::Program, A::Number, "BETRAG", 0, 0,
+           "Nettoeinmalzahlung: bis 225 DM / 115 EUR über das Monatsbrutto, darüber als "
+           "Einmalzahlung mit genauer Berechnung; 0 löscht die Einmalzahlung",
+           nullptr},
+    Option{"breakdown", G::Program, A::None, "", 0, 0,
+           "Aufteilung der Abgaben: je Zeile Monat, Einmalzahlung (oder Differenz) und Summe",
+           nullptr},
 
     Option{"year", G::MainWindow, A::Whole, "JAHR", 1992, 2005,
            "Jahresknopf 1992–2005; beim DM/EUR-Wechsel mit Umrechnung, wenn an",

@@ -45,6 +45,15 @@ struct CalcResult {
     Money FlatTaxShown;
     Money FlatTaxEmployerMonthly;
     Money FlatTaxEmployerOneOff;
+    // The one-off payment's parts of the employer contributions (contained in KvEmployer …),
+    // of the chamber contribution and of the employee's flat taxes (contained in FlatTaxShown:
+    // the flat taxes on direct insurance paid out of the one-off payment).
+    Money KvEmployerOneOff;
+    Money RvEmployerOneOff;
+    Money AvEmployerOneOff;
+    Money PvEmployerOneOff;
+    Money ChamberOneOff;
+    Money FlatTaxOneOff;
     Money Levy1;
     Money Levy2;
     Money BgContribution;

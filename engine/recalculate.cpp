@@ -111,6 +111,11 @@ void prepareInputs(Run& run) {
     run.flatChurch = borne ? flatChurch.toDouble() : 0.0;
     run.result.FlatTaxShown =
         borne ? (p.FlatChurchTaxApplies ? flatChurch : Money()) + flatSoli + flatTax : Money();
+    // Direct insurance paid out of a one-off payment: its flat taxes belong to the payment, as
+    // the employer's do.
+    if (!p.DirectInsuranceFromWage && fourDecimals(p.OneOffPayment) > 0) {
+        run.result.FlatTaxOneOff = run.result.FlatTaxShown;
+    }
 
     run.gross = p.GrossMonthly.toDouble();
     run.oneOff = fourDecimals(p.OneOffPayment);
@@ -125,14 +130,20 @@ void prepareInputs(Run& run) {
 void chamberContribution(Run& run) {
     const IncomeProfile& p = run.profile;
     const double base = run.taxableBeforeAllowances + run.single.TaxFreeMonthly + run.oneOff;
-    Money c;
-    if (fourDecimals(p.ChamberFrom) <= base) {
-        c = HalfTruncated(base, base + 1, 2.0 * fourDecimals(p.ChamberRate));
+    const auto chamber = [&](double b) {
+        Money c;
+        if (fourDecimals(p.ChamberFrom) <= b) {
+            c = HalfTruncated(b, b + 1, 2.0 * fourDecimals(p.ChamberRate));
+        }
+        if (fourDecimals(p.ChamberMax) > 0) {
+            c = min(c, Money::fromDouble(fourDecimals(p.ChamberMax)));
+        }
+        return max(c, Money());
+    };
+    run.result.ChamberContribution = chamber(base);
+    if (run.oneOff != 0) {
+        run.result.ChamberOneOff = run.result.ChamberContribution - chamber(base - run.oneOff);
     }
-    if (fourDecimals(p.ChamberMax) > 0) {
-        c = min(c, Money::fromDouble(fourDecimals(p.ChamberMax)));
-    }
-    run.result.ChamberContribution = max(c, Money());
 }
 
 // Stage 6: pension allowance, direct insurance in the taxable wage, TaxableMonthly.
@@ -773,6 +784,14 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
         bgBase += run.single.DirectInsurance;
     }
     r.BgContribution = truncateCent(money(bgBase), rate(p.BgRate), 100);
+    if (run.marginalEmployer) {
+        r.KvEmployerOneOff = r.RvEmployerOneOff = r.AvEmployerOneOff = r.PvEmployerOneOff = Money();
+    } else {
+        r.KvEmployerOneOff = oneOff.kv;
+        r.RvEmployerOneOff = oneOff.rv;
+        r.AvEmployerOneOff = oneOff.av;
+        r.PvEmployerOneOff = oneOff.pv;
+    }
     r.Levy1OneOff = oneOff.levy1;
     r.Levy2OneOff = oneOff.levy2;
     r.BgOneOff = oneOff.bg;

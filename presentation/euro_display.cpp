@@ -44,6 +44,16 @@ AmountPanelTexts euroDisplayTexts(const AmountPanelTexts& dmTexts, engine::Money
             texts[i] = *eur;
         }
     }
+    // The differences of a small net one-off payment stand in parentheses, in "Fixed".
+    for (std::size_t i = kFirstEinmal; i < kVl; ++i) {
+        const std::string& dm = dmTexts[i];
+        if (dm.size() > 2 && dm.front() == '(' && dm.back() == ')') {
+            if (auto amount =
+                    parseAmountText(std::string_view(dm).substr(1, dm.size() - 2), format)) {
+                texts[i] = "(" + fixedText(dmToEurForDisplay(*amount), format) + ")";
+            }
+        }
+    }
     const std::string& vl = dmTexts[kVl];
     if (!vl.empty() && vl.back() == '+') {
         if (auto eur = convertedStandard(withoutLastCharacters(vl, 1), format)) {

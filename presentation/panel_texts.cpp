@@ -37,6 +37,16 @@ std::string healthRateText(float rate, const common::NumberFormat& format) {
     return std::to_string(tenths / 10) + format.decimal + std::to_string(tenths % 10);
 }
 
+void showNetOneOffDifferences(MainPanelTexts& texts,
+                              const std::array<engine::Money, 8>& differences,
+                              const common::NumberFormat& format) {
+    texts.oneOffShown = true;
+    for (std::size_t i = 0; i < 8; ++i) {
+        texts.amounts[static_cast<std::size_t>(AmountPanel::Einmal0) + i] =
+            "(" + fixedText(differences[i], format) + ")";
+    }
+}
+
 MainPanelTexts mainPanelTexts(const engine::Case& currentCase, bool eurInsteadOfSymbol,
                               const common::NumberFormat& format) {
     const engine::IncomeProfile& p = currentCase.profile();

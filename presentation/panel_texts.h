@@ -44,6 +44,12 @@ struct MainPanelTexts {
 MainPanelTexts mainPanelTexts(const engine::Case& currentCase, bool eurInsteadOfSymbol,
                               const common::NumberFormat& format);
 
+// A small net one-off payment: the one-off panels show the monthly differences of gross, wage
+// tax, Soli, church tax, KV, RV, AV and PV, each in parentheses in the "Fixed" format.
+void showNetOneOffDifferences(MainPanelTexts& texts,
+                              const std::array<engine::Money, 8>& differences,
+                              const common::NumberFormat& format);
+
 // The rate of the health slider in the format "0.0" ("13,5").
 std::string healthRateText(float rate, const common::NumberFormat& format);
 

@@ -37,6 +37,7 @@ private slots:
     void grossBarsRiseUpwards();
     void highlightsChangeOnlyTheColour();
     void moreChildrenAsksUntilNumeric();
+    void netOneOffDifferencesUntilTheNextRecalculation();
 };
 
 void MainWindowTest::grossOf2000In2004ShowsWageTaxAndPayout() {
@@ -263,9 +264,10 @@ void MainWindowTest::personnelCostMessage() {
                                        QStringLiteral("Umlage 1:     0,00  €"),
                                        QStringLiteral("Umlage 2:     0,00  €"),
                                        QStringLiteral("Berufsgen.:   20,00  €")}));
-    // The left button and the Euro display leave the message unsaid.
+    // The left button asks for a personnel-cost budget instead (cancelled here).
     f.clickPanel(QStringLiteral("NettoP"), Qt::LeftButton);
-    QCOMPARE(f.prompts().shown().size(), std::size_t{1});
+    QCOMPARE(f.prompts().shown().size(), std::size_t{2});
+    QCOMPARE(f.prompts().shown().back().title, QStringLiteral("Brutto aus Personalkosten"));
 }
 
 void MainWindowTest::taxCardAllowanceEntry() {
@@ -448,6 +450,35 @@ void MainWindowTest::moreChildrenAsksUntilNumeric() {
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(f.model().profile().ChildAllowances, 5.5f);
     QVERIFY(optionChecked(9));
+}
+
+void MainWindowTest::netOneOffDifferencesUntilTheNextRecalculation() {
+    WindowFixture f;
+    f.chooseYear(2001);
+    f.setGross(4000, 0);
+    f.prompts().answerInput(QStringLiteral("200"));
+    f.window().commands().run(QStringLiteral("actNettoeinmalzahlung"));
+    const auto differences = f.window().model().netOneOff()->panelDifferences();
+    QVERIFY(f.find(QStringLiteral("Einmal0"))->isVisible());
+    QCOMPARE(f.text(QStringLiteral("Einmal0")),
+             QLatin1Char('(') +
+                 QString::number(differences[0].toDouble(), 'f', 2)
+                     .replace(QLatin1Char('.'), QLatin1Char(',')) +
+                 QLatin1Char(')'));
+    QVERIFY(f.text(QStringLiteral("Einmal7")).startsWith(QLatin1Char('(')));
+    // A picture for people to look at, when GEHALTOR_SCREENSHOTS names a folder.
+    if (const QString folder = qEnvironmentVariable("GEHALTOR_SCREENSHOTS"); !folder.isEmpty()) {
+        f.window().grab().save(folder + QStringLiteral("/nettoeinmalzahlung.png"));
+    }
+    // The Euro display converts the differences and gives them back in DM.
+    const QString dm = f.text(QStringLiteral("Einmal0"));
+    f.click(QStringLiteral("EURO_Knopf"));
+    QVERIFY(f.text(QStringLiteral("Einmal0")).startsWith(QLatin1Char('(')));
+    QVERIFY(f.text(QStringLiteral("Einmal0")) != dm);
+    f.click(QStringLiteral("EURO_Knopf"));
+    QCOMPARE(f.text(QStringLiteral("Einmal0")), dm);
+    f.setGross(4100, 0);
+    QVERIFY(!f.find(QStringLiteral("Einmal0"))->isVisible());
 }
 
 } // namespace app

@@ -81,7 +81,7 @@ void CommandTableTest::panelClicksRunDeclaredCommands() {
         QVERIFY(board.isDeclared(QString::fromLatin1(click.command)));
     }
     // A click the table does not name runs nothing.
-    QVERIFY(!board.click(QStringLiteral("NettoE"), Qt::LeftButton));
+    QVERIFY(!board.click(QStringLiteral("Steuern"), Qt::LeftButton));
 }
 
 void CommandTableTest::aCommandActsOnlyOnceProvided() {
@@ -92,7 +92,7 @@ void CommandTableTest::aCommandActsOnlyOnceProvided() {
     int runs = 0;
     QVERIFY(!board.action(id)->isEnabled());
     board.run(id);
-    QVERIFY(!board.click(QStringLiteral("KirchSteuer"), Qt::RightButton));
+    QVERIFY(!board.click(QStringLiteral("SoliBei"), Qt::LeftButton));
     board.provide(id, [&runs] { ++runs; });
     QVERIFY(board.action(id)->isEnabled());
     board.run(id);

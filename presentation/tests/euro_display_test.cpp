@@ -31,6 +31,17 @@ AmountPanelTexts dmPanels() {
     return texts;
 }
 
+TEST(EuroDisplayTest, DifferencesOfANetOneOffStayInParentheses) {
+    const common::NumberFormat german = common::NumberFormat::german();
+    AmountPanelTexts dm = dmPanels();
+    dm[at(AmountPanel::Einmal0)] = "(422,44)";
+    dm[at(AmountPanel::Einmal7)] = "(-3,59)";
+    const AmountPanelTexts eur = euroDisplayTexts(dm, Money(), false, german);
+    EXPECT_EQ(eur[at(AmountPanel::Einmal0)], "(215,99)");
+    EXPECT_EQ(eur[at(AmountPanel::Einmal7)], "(-1,84)");
+    EXPECT_EQ(eur[at(AmountPanel::Einmal1)], "511,29");
+}
+
 TEST(EuroDisplayTest, ConvertsEachKindOfPanel) {
     const common::NumberFormat german = common::NumberFormat::german();
     const AmountPanelTexts dm = dmPanels();
