@@ -25,6 +25,7 @@
 #include "presentation/product_info.h"
 #include "presentation/year_captions.h"
 #include "settings_dialog/settings_commands.h"
+#include "tables/tables_commands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -131,6 +132,7 @@ void MainWindow::wireCommands() {
     calculators::registerCommands(*m_commands, *m_context);
     links::registerCommands(*m_commands, *m_context);
     output::registerCommands(*m_commands, *m_context);
+    tables::registerCommands(*m_commands, *m_context);
 
     const auto setChecked = [this](const char* id, bool on) {
         m_commands->action(QString::fromLatin1(id))->setChecked(on);

@@ -211,7 +211,7 @@ void MenuTreeTest::unfinishedCommandsAreDisabled() {
     // Commands whose windows come later never pretend to work; the ones that act now are on.
     WindowFixture f;
     // "&Speichern" waits for a file rather than for its owner.
-    for (const char* id : {"actSpeichern", "actLohnsteuertabellen", "actDirekteingabeBrutto"}) {
+    for (const char* id : {"actSpeichern", "actLohnerhoehungen", "actDirekteingabeBrutto"}) {
         QVERIFY2(!f.action(QString::fromLatin1(id))->isEnabled(), id);
     }
     for (const char* id : {"actNeu",
@@ -233,7 +233,8 @@ void MenuTreeTest::unfinishedCommandsAreDisabled() {
                            "actEinfuegenBrutto",
                            "actDrucken",
                            "actDruckerWaehlen",
-                           "actExport"}) {
+                           "actExport",
+                           "actLohnsteuertabellen"}) {
         QVERIFY2(f.action(QString::fromLatin1(id))->isEnabled(), id);
     }
     QVERIFY(f.find(QStringLiteral("Button17"))->isEnabled());
