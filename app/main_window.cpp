@@ -16,6 +16,7 @@
 #include "app_shared/qt_text.h"
 #include "app_shared/tooltip_panels.h"
 #include "calculators/calculators_commands.h"
+#include "couples/couples_commands.h"
 #include "links/links_commands.h"
 #include "output/output_commands.h"
 #include "presentation/amount_text.h"
@@ -133,6 +134,7 @@ void MainWindow::wireCommands() {
     links::registerCommands(*m_commands, *m_context);
     output::registerCommands(*m_commands, *m_context);
     tables::registerCommands(*m_commands, *m_context);
+    couples::registerCommands(*m_commands, *m_context);
 
     const auto setChecked = [this](const char* id, bool on) {
         m_commands->action(QString::fromLatin1(id))->setChecked(on);

@@ -234,7 +234,8 @@ void MenuTreeTest::unfinishedCommandsAreDisabled() {
                            "actDrucken",
                            "actDruckerWaehlen",
                            "actExport",
-                           "actLohnsteuertabellen"}) {
+                           "actLohnsteuertabellen",
+                           "actSteuerklassenwahl"}) {
         QVERIFY2(f.action(QString::fromLatin1(id))->isEnabled(), id);
     }
     QVERIFY(f.find(QStringLiteral("Button17"))->isEnabled());
