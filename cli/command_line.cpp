@@ -2,10 +2,12 @@
 
 #include "cli/batch_runner.h"
 #include "cli/case_session.h"
+#include "cli/couples_options.h"
 #include "cli/load_start_values.h"
 #include "cli/option_table.h"
 #include "cli/output_options.h"
 #include "cli/output_writer.h"
+#include "cli/table_options.h"
 #include "cli/visible_text.h"
 
 #include <ctime>
@@ -41,7 +43,16 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     bool version = false;
     std::vector<std::string> all(args.begin(), args.end());
     OutputOptions outputs;
-    if (const std::optional<std::string> bad = takeOutputOptions(all, outputs)) {
+    TableOptions table;
+    CouplesOptions couplesOptions;
+    std::optional<std::string> bad = takeOutputOptions(all, outputs);
+    if (!bad) {
+        bad = takeTableOptions(all, table);
+    }
+    if (!bad) {
+        bad = takeCouplesOptions(all, couplesOptions);
+    }
+    if (bad) {
         err << "gehaltor-cli: " << visibleText(*bad)
             << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
         return 2;
@@ -92,6 +103,10 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
                "--batch\n";
         return 2;
     }
+    if (batch && (table.any() || couplesOptions.any())) {
+        err << "gehaltor-cli: --table und --couples gelten für einen Fall, nicht mit --batch\n";
+        return 2;
+    }
     if (batch) {
         if (!words.empty()) {
             err << "gehaltor-cli: --batch liest die Fälle von der Standardeingabe, unerwartet: "
@@ -110,7 +125,17 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     }
     OutputWriter writer;
     const engine::Case& c = session.calc();
-    if (outputs.any()) {
+    if (table.any() || couplesOptions.any()) {
+        if (table.any()) {
+            out << tableText(c, table);
+        }
+        if (couplesOptions.any()) {
+            out << couplesText(c, couplesOptions);
+        }
+        for (const CaseNotice notice : session.notices()) {
+            err << "gehaltor-cli: Hinweis: " << noticeText(notice) << '\n';
+        }
+    } else if (outputs.any()) {
         out << outputText(c, outputs, settings, today());
         for (const CaseNotice notice : session.notices()) {
             err << "gehaltor-cli: Hinweis: " << noticeText(notice) << '\n';
