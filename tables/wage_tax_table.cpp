@@ -6,6 +6,7 @@
 #include "engine/year_tables.h"
 #include "presentation/amount_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 

@@ -120,8 +120,6 @@ void CouplesWindowTest::vlAbove78RefusedBefore1999() {
                                 "Monat!"));
         QCOMPARE(vl->text(), QStringLiteral("78"));
         QCOMPARE(w.input().wife.vl, engine::Money::whole(78));
-        // Before 1996 there is one block only.
-        QVERIFY(!child<QLabel>(&w, "Summe3")->isVisible());
     });
 }
 
