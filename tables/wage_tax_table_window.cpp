@@ -322,7 +322,8 @@ void WageTaxTableWindow::compute() {
     m_model->setPage(computePage(m_year, m_request, context().format()),
                      headerRow(m_request.view, corner, context().format()), context().format());
     const int columns = m_request.view == TableView::Children ? 6 : 5;
-    const int width = m_grid->viewport()->width() > 0 ? m_grid->viewport()->width() : 440;
+    // Before the window is first laid out the grid has no width of its own yet.
+    const int width = m_grid->width() > 200 ? m_grid->viewport()->width() : 420;
     m_grid->setColumnWidth(0, 73);
     for (int column = 1; column <= columns; ++column) {
         m_grid->setColumnWidth(column, (width - 73 - 2) / columns);
