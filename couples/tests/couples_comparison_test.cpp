@@ -40,6 +40,11 @@ struct MainWindowInputs {
     Money vl;
 };
 
+MainWindowInputs plain(int taxClass, Money wage, float churchRate = 0) {
+    MainWindowInputs in{taxClass, wage, 0, 0, churchRate, false, Money()};
+    return in;
+}
+
 // What the main window shows for one spouse: wage tax + Soli (+ church tax).
 Money mainWindow(int year, const MainWindowInputs& in) {
     engine::Case c = caseOf(year);
@@ -64,9 +69,9 @@ TEST(Couples, OneWageIn2004EqualsTheMainWindowInEveryClass) {
     CouplesInput in;
     in.husband.wage = Money::whole(3000);
     const CouplesResult r = compareCouples(year, in);
-    EXPECT_EQ(r.husband.three, mainWindow(2004, {3, in.husband.wage}));
-    EXPECT_EQ(r.husband.four, mainWindow(2004, {4, in.husband.wage}));
-    EXPECT_EQ(r.husband.five, mainWindow(2004, {5, in.husband.wage}));
+    EXPECT_EQ(r.husband.three, mainWindow(2004, plain(3, in.husband.wage)));
+    EXPECT_EQ(r.husband.four, mainWindow(2004, plain(4, in.husband.wage)));
+    EXPECT_EQ(r.husband.five, mainWindow(2004, plain(5, in.husband.wage)));
     EXPECT_EQ(r.wife.five, Money());
     EXPECT_GT(r.husband.three, Money());
     // The husband in class III (column 2) is the cheapest; without children both blocks are
@@ -137,7 +142,7 @@ TEST(Couples, ChurchTaxOnlyForTheSpouseTicked) {
     const CouplesResult with = compareCouples(year, in);
     EXPECT_GT(with.wife.four, without.wife.four);
     EXPECT_EQ(with.husband.four, without.husband.four);
-    EXPECT_EQ(with.wife.four, mainWindow(2004, {4, in.wife.wage, 0, 0, 9}));
+    EXPECT_EQ(with.wife.four, mainWindow(2004, plain(4, in.wife.wage, 9)));
 }
 
 TEST(Couples, MarkingOfTheCheapestSum) {
