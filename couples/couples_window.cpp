@@ -234,6 +234,8 @@ QLabel* CouplesWindow::resultLabel(const QString& name) {
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(110);
+    // The same inset as the framed sums, so that the amounts of a column stand aligned.
+    label->setStyleSheet(QStringLiteral("border: 2px solid transparent;"));
     return label;
 }
 

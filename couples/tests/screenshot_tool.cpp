@@ -1,8 +1,10 @@
-// Saves pictures of the couples window as PNG files, for people to look at:
+// Saves pictures of the couples window as PNG files and its print as a PDF, for people to look at:
 // couples_screenshot <folder>.
 
 #include "app_shared/testing/context_fixture.h"
 #include "couples/couples_window.h"
+#include "output/document_print.h"
+#include "output/printer_choice_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +31,10 @@ int main(int argc, char* argv[]) {
     window.findChild<QAbstractButton*>(QStringLiteral("Kirchensteuer"))->click();
     window.findChild<QAbstractButton*>(QStringLiteral("KircheFrau"))->click();
     save(window, QStringLiteral("couples_2004.png"));
+    output::setChosenPrinter(QString::fromUtf8(output::kPdfPrinter));
+    fixture.prompts().answerQuestion(app::Answer::Ok);
+    fixture.prompts().answerFile(folder.filePath(QStringLiteral("couples_2004.pdf")));
+    window.findChild<QAbstractButton*>(QStringLiteral("Drucken"))->click();
 
     fixture.chooseYear(1994);
     couples::CouplesWindow old(fixture.context(), fixture.model().currentCase(), nullptr);

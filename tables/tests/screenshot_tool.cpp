@@ -1,7 +1,9 @@
-// Saves pictures of the wage-tax table window as PNG files, for people to look at:
-// tables_screenshot <folder>.
+// Saves pictures of the wage-tax table window as PNG files and its print as a PDF, for people to
+// look at: tables_screenshot <folder>.
 
 #include "app_shared/testing/context_fixture.h"
+#include "output/document_print.h"
+#include "output/printer_choice_dialog.h"
 #include "tables/wage_tax_table_window.h"
 
 #include <QAbstractButton>
@@ -37,5 +39,11 @@ int main(int argc, char* argv[]) {
     children->findChild<QAbstractButton*>(QStringLiteral("Kinder"))->click();
     children->findChild<QAbstractButton*>(QStringLiteral("KiSt8"))->click();
     save(*children, QStringLiteral("tables_children_1995.png"));
+
+    // The printed page of the children table, into a PDF.
+    output::setChosenPrinter(QString::fromUtf8(output::kPdfPrinter));
+    fixture.prompts().answerQuestion(app::Answer::Ok);
+    fixture.prompts().answerFile(folder.filePath(QStringLiteral("tables_children_1995.pdf")));
+    children->findChild<QAbstractButton*>(QStringLiteral("Drucken"))->click();
     return saved ? 0 : 1;
 }
