@@ -9,13 +9,13 @@
 namespace cli {
 namespace {
 
-struct Run {
+struct Outcome {
     int status;
     std::string out;
     std::string err;
 };
 
-Run run(const std::vector<std::string>& args) {
+Outcome run(const std::vector<std::string>& args) {
     std::istringstream in;
     std::ostringstream out, err;
     const int status = runCommandLine(args, in, out, err);
@@ -31,7 +31,7 @@ std::size_t count(const std::string& text, const std::string& part) {
 }
 
 TEST(TableOptions, WritesThePageAsTheCopyOfTheWholeTable) {
-    const Run r = run({"--table", "month", "--table-start", "2000", "--table-step", "1"});
+    const Outcome r = run({"--table", "month", "--table-start", "2000", "--table-step", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.starts_with("Monats-Lohnsteuertabelle 2004\r\nLohnsteuer (alle "
                                   "Steuerklassen)\r\nallgemeine Tabelle\r\n\r\nbei\tStkl. 1+4\t"))
@@ -39,8 +39,8 @@ TEST(TableOptions, WritesThePageAsTheCopyOfTheWholeTable) {
     EXPECT_NE(r.out.find("\r\n2000,00\t266,33\t"), std::string::npos);
     EXPECT_EQ(count(r.out, "\r\n"), 4u + 1 + 51);
 
-    const Run official = run({"--year", "2002", "--table", "month", "--official-steps",
-                              "--table-view", "children:3", "--table-value", "soli"});
+    const Outcome official = run({"--year", "2002", "--table", "month", "--official-steps",
+                                  "--table-view", "children:3", "--table-value", "soli"});
     ASSERT_EQ(official.status, 0) << official.err;
     EXPECT_NE(official.out.find("\r\nStkl. 3\t0,5\t1,0\t1,5\t2,0\t2,5\t3,0\r\n2,99\t"),
               std::string::npos)
@@ -64,14 +64,14 @@ TEST(TableOptions, MainWindowTableStaysAndBadWordsAreNamed) {
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.args.front());
-        const Run r = run(b.args);
+        const Outcome r = run(b.args);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(b.message), std::string::npos) << r.err;
     }
 }
 
 TEST(CouplesOptions, WritesBothBlocksAndTheMarkedSum) {
-    const Run r = run({"--couples", "0,3000"});
+    const Outcome r = run({"--couples", "0,3000"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.starts_with(
         "Steuerklassenwahl bei Eheleuten + Familienleistungsausgleich\nAngaben gültig für  2004\n"))
@@ -81,8 +81,8 @@ TEST(CouplesOptions, WritesBothBlocksAndTheMarkedSum) {
                          "Kinderfreibeträge), Summe "),
               std::string::npos);
 
-    const Run children = run({"--year", "2003", "--couples", "2000,3000", "--couples-children",
-                              "1.5", "--couples-church", "9", "--couples-church-for", "wife"});
+    const Outcome children = run({"--year", "2003", "--couples", "2000,3000", "--couples-children",
+                                  "1.5", "--couples-church", "9", "--couples-church-for", "wife"});
     ASSERT_EQ(children.status, 0) << children.err;
     EXPECT_NE(children.out.find("Kinderfreibeträge des Ehemannes: 1,5"), std::string::npos);
     EXPECT_NE(children.out.find("-308,00  €"), std::string::npos) << children.out;
