@@ -202,6 +202,11 @@ QWidget* WageTaxTableWindow::buildValuesTab() {
         m_values[static_cast<std::size_t>(i)] = b;
     }
     m_values[0]->setChecked(true);
+    if (m_year.year.year() >= 1996) {
+        m_values[0]->setStatusTip(
+            QStringLiteral("Nicht die Lohnsteuer, sondern Berechnungsgrundlage für Solibeitrag und "
+                           "Kirchensteuer!"));
+    }
     m_values[1]->setStatusTip(QStringLiteral("Angezeigt wird Solidaritätszuschleg"));
     for (int i : {2, 3}) {
         m_values[static_cast<std::size_t>(i)]->setStatusTip(
@@ -350,10 +355,6 @@ void WageTaxTableWindow::chooseView(TableView view) {
     setTag(m_values[0], baseTax ? QStringLiteral("DBTTip:") +
                                       qtText(valueTag(TableValue::Tax, view, m_year.year))
                                 : QString());
-    m_values[0]->setStatusTip(baseTax ? QStringLiteral("Nicht die Lohnsteuer, sondern "
-                                                       "Berechnungsgrundlage für Solibeitrag und "
-                                                       "Kirchensteuer!")
-                                      : QString());
     applyTooltipSwitch();
     updateFirstTitle();
     compute();
