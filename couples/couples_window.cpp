@@ -1,5 +1,7 @@
 #include "couples/couples_window.h"
 
+#include "couples/couples_results_page.h"
+
 #include "app_shared/amount_input.h"
 #include "app_shared/qt_text.h"
 #include "app_shared/tooltip_panels.h"
@@ -33,17 +35,7 @@ QString tip(const char* text) {
     return QStringLiteral("DBTTip:") + QString::fromUtf8(text);
 }
 
-constexpr char kMarkTip[] =
-    "Die günstigste Kombination mit der geringsten Belastung durch Steuern!";
 constexpr char kFieldHint[] = "Mit Enter oder Tabulator ins nächste Feld.";
-
-QLabel* classDigit(int taxClass) {
-    auto* digit = new QLabel(QString::number(taxClass));
-    const char* colour = taxClass == 3 ? "#0000c0" : (taxClass == 5 ? "#c00000" : "#008000");
-    digit->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold; color: %1;")
-                             .arg(QLatin1String(colour)));
-    return digit;
-}
 
 } // namespace
 
@@ -229,73 +221,14 @@ QWidget* CouplesWindow::buildOptions() {
     return box;
 }
 
-QLabel* CouplesWindow::resultLabel(const QString& name) {
-    auto* label = new QLabel(this);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(110);
-    // The same inset as the framed sums, so that the amounts of a column stand aligned.
-    label->setStyleSheet(QStringLiteral("border: 2px solid transparent;"));
-    return label;
-}
-
 QWidget* CouplesWindow::buildResults() {
     auto* box = new QWidget(this);
     auto* layout = new QVBoxLayout(box);
     const bool from1996 = hasChildBenefitBlock(m_year.year);
-    // Classes of the cells: wife 3, 5, 4; husband 5, 3, 4.
-    const int classes[] = {3, 5, 4, 5, 3, 4};
-    for (int block = 0; block < 2; ++block) {
-        auto* frame = new QWidget(box);
-        auto* grid = new QGridLayout(frame);
-        auto* head = new QLabel(
-            QStringLiteral("Monatliche Steuern in der Steuerklasse") +
-                (block == 1 ? QStringLiteral("  (Kindergeld statt Kinderfreibeträge)")
-                            : (from1996 ? QStringLiteral("  (Kinderfreibeträge statt Kindergeld)")
-                                        : QString())),
-            frame);
-        head->setStatusTip(block == 0
-                               ? QStringLiteral("Dies geht ab 1996 nur im Rahmen der "
-                                                "Einkommensteuerveranlagung im Folgejahr!")
-                               : QStringLiteral("Dies ist ab 1996 grundsätzlich die "
-                                                "Verfahrensweise der Lohnsteuererhebung!!!"));
-        grid->addWidget(head, 0, 0, 1, 7);
-        for (int i = 0; i < 6; ++i) {
-            const int row = 1 + i / 3;
-            const int column = 1 + 2 * (i % 3);
-            if (i % 3 == 0) {
-                grid->addWidget(
-                    new QLabel(row == 1 ? QStringLiteral("Ehefrau") : QStringLiteral("Ehemann"),
-                               frame),
-                    row, 0);
-            }
-            grid->addWidget(classDigit(classes[i]), row, column, Qt::AlignRight);
-            QLabel* cell = resultLabel(QStringLiteral("Zelle%1").arg(6 * block + i));
-            m_cells[static_cast<std::size_t>(6 * block + i)] = cell;
-            grid->addWidget(cell, row, column + 1);
-        }
-        int sumRow = 3;
-        if (block == 1) {
-            grid->addWidget(new QLabel(QStringLiteral("Kindergeld"), frame), 3, 0);
-            for (int c = 0; c < 3; ++c) {
-                m_benefitCells[static_cast<std::size_t>(c)] =
-                    resultLabel(QStringLiteral("Kindergeld%1").arg(c));
-                grid->addWidget(m_benefitCells[static_cast<std::size_t>(c)], 3, 2 + 2 * c);
-            }
-            sumRow = 4;
-        }
-        grid->addWidget(new QLabel(QStringLiteral("Summe:"), frame), sumRow, 0);
-        for (int c = 0; c < 3; ++c) {
-            QLabel* sum = resultLabel(QStringLiteral("Summe%1").arg(3 * block + c));
-            m_sums[static_cast<std::size_t>(3 * block + c)] = sum;
-            grid->addWidget(sum, sumRow, 2 + 2 * c);
-        }
-        layout->addWidget(frame);
-        if (block == 1) {
-            m_secondBlock = frame;
-            frame->setVisible(from1996);
-        }
-    }
+    m_results = new CouplesResultsPage(m_year.year, box);
+    m_results->setObjectName(QStringLiteral("Ergebnis"));
+    layout->addWidget(m_results);
+    clearExplanationOver(m_results);
     auto* benefitRow = new QHBoxLayout;
     benefitRow->addWidget(
         new QLabel(QStringLiteral("Die Höhe des monatlichen Kindergeldes beträgt:"), box));
@@ -365,32 +298,7 @@ void CouplesWindow::recompute() {
 }
 
 void CouplesWindow::showResults() {
-    const common::NumberFormat& format = context().format();
-    const auto text = [&](Money m) {
-        return qtText(presentation::AmountText(m, m_suffix, format));
-    };
-    const SpouseCells& w = m_result.wife;
-    const SpouseCells& h = m_result.husband;
-    const Money cells[] = {w.three,       w.five,        w.four,         h.five,
-                           h.three,       h.four,        w.threeWithout, w.fiveWithout,
-                           w.fourWithout, h.fiveWithout, h.threeWithout, h.fourWithout};
-    for (std::size_t i = 0; i < m_cells.size(); ++i) {
-        m_cells[i]->setText(text(cells[i]));
-    }
-    for (QLabel* cell : m_benefitCells) {
-        cell->setText(QStringLiteral("-") + text(m_input.childBenefit));
-    }
-    for (std::size_t i = 0; i < m_sums.size(); ++i) {
-        QLabel* sum = m_sums[i];
-        const bool marked = static_cast<int>(i) == m_result.marked;
-        sum->setText(text(m_result.sums[i]));
-        sum->setStyleSheet(marked ? QStringLiteral("color: red; border: 2px solid red;")
-                                  : QStringLiteral("color: black; border: 2px solid transparent;"));
-        setTag(sum, marked ? tip(kMarkTip) : QString());
-        sum->setStatusTip(marked ? QStringLiteral("Geringste Steuersumme; Sie sollten diese "
-                                                  "Steuerklassenkombination wählen!")
-                                 : QStringLiteral(" "));
-    }
+    m_results->showResult(m_result, m_input.childBenefit, m_suffix, context().format());
     const bool church = m_churchTax->isChecked();
     for (QWidget* w :
          {static_cast<QWidget*>(m_wife.church), static_cast<QWidget*>(m_husband.church),

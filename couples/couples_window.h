@@ -18,6 +18,8 @@ class QGridLayout;
 
 namespace couples {
 
+class CouplesResultsPage;
+
 class CouplesWindow : public app::SideWindow {
     Q_OBJECT
 public:
@@ -42,7 +44,6 @@ private:
     QWidget* buildChildren(const char* prefix, const QString& caption, SpouseBoxes& boxes);
     QWidget* buildOptions();
     QWidget* buildResults();
-    QLabel* resultLabel(const QString& name);
     void readInputs();
     void checkVl(QLineEdit* box);
     void chooseWifeChildren(int option);
@@ -62,10 +63,7 @@ private:
     QRadioButton* m_rate9 = nullptr;
     QWidget* m_churchHead = nullptr;
     QLineEdit* m_benefit = nullptr;
-    std::array<QLabel*, 12> m_cells{}; // wife III, V, IV, husband V, III, IV; then the same without
-    std::array<QLabel*, 3> m_benefitCells{};
-    std::array<QLabel*, 6> m_sums{};
-    QWidget* m_secondBlock = nullptr;
+    CouplesResultsPage* m_results = nullptr;
 };
 
 } // namespace couples
