@@ -6,6 +6,7 @@
 #include "output/document_print.h"
 #include "output/print_painter.h"
 #include "output/print_settings.h"
+#include "tables/table_display_page.h"
 #include "tables/table_print.h"
 #include "tables/wage_tax_table_model.h"
 
@@ -126,59 +127,16 @@ WageTaxTableWindow::WageTaxTableWindow(app::WindowContext& context, const engine
 }
 
 QWidget* WageTaxTableWindow::buildDisplayTab() {
-    auto* page = new QWidget;
-    auto* frame = new QGroupBox(QStringLiteral("Darstellung"), page);
-    auto* layout = new QVBoxLayout(frame);
-    auto* periods = new QGroupBox(QStringLiteral("tabelle"), frame);
-    auto* periodRow = new QHBoxLayout(periods);
-    const char* names[] = {"Monats", "Jahres", "Tages", "Wochen"};
-    auto* periodGroup = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        m_periods[static_cast<std::size_t>(i)] =
-            option(periods, names[i], QString::fromLatin1(names[i]));
-        periodGroup->addButton(m_periods[static_cast<std::size_t>(i)], i);
-        periodRow->addWidget(m_periods[static_cast<std::size_t>(i)]);
-    }
-    m_periods[0]->setChecked(true);
-    layout->addWidget(periods);
-    auto* viewGroup = new QButtonGroup(this);
-    m_generalView = option(frame, "Allgemein", qtText(firstViewCaption()));
-    m_generalView->setChecked(true);
-    m_childrenView = option(frame, "Kinder", qtText(secondViewCaption(m_year.year)));
-    setTag(m_childrenView,
-           tip("Angezeigt wird Soli oder Kirchensteuer, oder Lohnsteuer (bis 1995) bzw. "
-               "Maßstabsteuer für Soli+ Kirchensteuer (ab 1996)!"));
-    viewGroup->addButton(m_generalView);
-    viewGroup->addButton(m_childrenView);
-    layout->addWidget(m_generalView);
-    layout->addWidget(m_childrenView);
-    m_classBox = new QWidget(frame);
-    auto* classRow = new QHBoxLayout(m_classBox);
-    classRow->setContentsMargins(20, 0, 0, 0);
-    auto* classGroup = new QButtonGroup(this);
-    for (int k = 1; k <= 4; ++k) {
-        QRadioButton* b = option(m_classBox, "", QString::number(k));
-        b->setObjectName(QStringLiteral("Klasse%1").arg(k));
-        classGroup->addButton(b, k);
-        classRow->addWidget(b);
-        m_classes[static_cast<std::size_t>(k - 1)] = b;
-    }
-    classRow->addStretch();
-    m_classes[2]->setChecked(true);
-    m_classBox->hide();
-    layout->addWidget(m_classBox);
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->addWidget(frame);
-    clearExplanationOver(frame);
-    clearExplanationOver(page);
-    connect(periodGroup, &QButtonGroup::idClicked, this,
+    m_display = new TableDisplayPage(m_year.year);
+    clearExplanationOver(m_display);
+    clearExplanationOver(m_display->frame());
+    connect(m_display, &TableDisplayPage::periodChosen, this,
             [this](int id) { choosePeriod(static_cast<Period>(id)); });
-    connect(m_generalView, &QRadioButton::clicked, this,
-            [this] { chooseView(TableView::General); });
-    connect(m_childrenView, &QRadioButton::clicked, this,
-            [this] { chooseView(TableView::Children); });
-    connect(classGroup, &QButtonGroup::idClicked, this, &WageTaxTableWindow::chooseClass);
-    return page;
+    connect(m_display, &TableDisplayPage::childrenViewChosen, this, [this](bool children) {
+        chooseView(children ? TableView::Children : TableView::General);
+    });
+    connect(m_display, &TableDisplayPage::classChosen, this, &WageTaxTableWindow::chooseClass);
+    return m_display;
 }
 
 QWidget* WageTaxTableWindow::buildValuesTab() {
@@ -349,7 +307,7 @@ void WageTaxTableWindow::choosePeriod(Period period) {
 
 void WageTaxTableWindow::chooseView(TableView view) {
     m_request.view = view;
-    m_classBox->setVisible(view == TableView::Children);
+    m_display->showClasses(view == TableView::Children);
     m_values[0]->setText(qtText(taxOptionCaption(view, m_year.year)));
     const bool baseTax = view == TableView::Children && m_year.year.year() >= 1996;
     setTag(m_values[0], baseTax ? QStringLiteral("DBTTip:") +

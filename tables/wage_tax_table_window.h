@@ -19,6 +19,7 @@ class QTableView;
 
 namespace tables {
 
+class TableDisplayPage;
 class WageTaxTableModel;
 
 class WageTaxTableWindow : public app::SideWindow {
@@ -65,11 +66,7 @@ private:
     bool m_classChosen = false; // the top-left cell names the class
 
     QTabWidget* m_tabs = nullptr;
-    std::array<QRadioButton*, 4> m_periods{};
-    QRadioButton* m_generalView = nullptr;
-    QRadioButton* m_childrenView = nullptr;
-    QWidget* m_classBox = nullptr;
-    std::array<QRadioButton*, 4> m_classes{};
+    TableDisplayPage* m_display = nullptr;
     QCheckBox* m_special = nullptr;
     std::array<QRadioButton*, 4> m_values{};
     QCheckBox* m_official = nullptr;
