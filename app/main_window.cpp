@@ -17,6 +17,7 @@
 #include "app_shared/tooltip_panels.h"
 #include "breakdown/breakdown_commands.h"
 #include "calculators/calculators_commands.h"
+#include "couples/couples_commands.h"
 #include "links/links_commands.h"
 #include "output/output_commands.h"
 #include "presentation/amount_text.h"
@@ -29,6 +30,7 @@
 #include "provision/provision_messages.h"
 #include "reverse/reverse_commands.h"
 #include "settings_dialog/settings_commands.h"
+#include "tables/tables_commands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -139,6 +141,8 @@ void MainWindow::wireCommands() {
     provision::registerCommands(*m_commands, *m_context);
     reverse::registerCommands(*m_commands, *m_context);
     breakdown::registerCommands(*m_commands, *m_context);
+    tables::registerCommands(*m_commands, *m_context);
+    couples::registerCommands(*m_commands, *m_context);
 
     const auto setChecked = [this](const char* id, bool on) {
         m_commands->action(QString::fromLatin1(id))->setChecked(on);

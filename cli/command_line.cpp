@@ -3,12 +3,14 @@
 #include "cli/batch_runner.h"
 #include "cli/calculator_options.h"
 #include "cli/case_session.h"
+#include "cli/couples_options.h"
 #include "cli/load_start_values.h"
 #include "cli/option_table.h"
 #include "cli/output_options.h"
 #include "cli/output_writer.h"
 #include "cli/result_fields.h"
 #include "cli/reverse_options.h"
+#include "cli/table_options.h"
 #include "cli/visible_text.h"
 
 #include <ctime>
@@ -44,19 +46,24 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     bool version = false;
     std::vector<std::string> all(args.begin(), args.end());
     OutputOptions outputs;
-    if (const std::optional<std::string> bad = takeOutputOptions(all, outputs)) {
-        err << "gehaltor-cli: " << visibleText(*bad)
-            << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
-        return 2;
-    }
+    TableOptions table;
+    CouplesOptions couplesOptions;
     CalculatorOptions calculators;
-    if (const std::optional<std::string> bad = takeCalculatorOptions(all, calculators)) {
-        err << "gehaltor-cli: " << visibleText(*bad)
-            << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
-        return 2;
-    }
     ReverseOptions reverse;
-    if (const std::optional<std::string> bad = takeReverseOptions(all, reverse)) {
+    std::optional<std::string> bad = takeOutputOptions(all, outputs);
+    if (!bad) {
+        bad = takeTableOptions(all, table);
+    }
+    if (!bad) {
+        bad = takeCouplesOptions(all, couplesOptions);
+    }
+    if (!bad) {
+        bad = takeCalculatorOptions(all, calculators);
+    }
+    if (!bad) {
+        bad = takeReverseOptions(all, reverse);
+    }
+    if (bad) {
         err << "gehaltor-cli: " << visibleText(*bad)
             << "\n(gehaltor-cli --help zeigt alle Optionen)\n";
         return 2;
@@ -151,6 +158,10 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
                "oder --csv\n";
         return 2;
     }
+    if (batch && (table.any() || couplesOptions.any())) {
+        err << "gehaltor-cli: --table und --couples gelten für einen Fall, nicht mit --batch\n";
+        return 2;
+    }
     if (batch) {
         if (!words.empty()) {
             err << "gehaltor-cli: --batch liest die Fälle von der Standardeingabe, unerwartet: "
@@ -196,6 +207,16 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
             return 2;
         }
         out << statistics.text;
+    } else if (table.any() || couplesOptions.any()) {
+        if (table.any()) {
+            out << tableText(c, table);
+        }
+        if (couplesOptions.any()) {
+            out << couplesText(c, couplesOptions);
+        }
+        for (const CaseNotice notice : session.notices()) {
+            err << "gehaltor-cli: Hinweis: " << noticeText(notice) << '\n';
+        }
     } else if (outputs.any()) {
         out << outputText(c, outputs, settings, today());
         for (const CaseNotice notice : session.notices()) {

@@ -229,6 +229,43 @@ constexpr std::array kOptions{
            nullptr},
     Option{"breakdown", G::Program, A::None, "", 0, 0,
            "Aufteilung der Abgaben: je Zeile Monat, Einmalzahlung (oder Differenz) und Summe",
+    // Wage-tax table and couples' comparison: handled by the command line (cli/table_options,
+    // cli/couples_options). "--table month|year|day|week" is taken there by its value.
+    Option{"table-start", G::Program, A::Amount, "BETRAG", 0, 0,
+           "Mit --table month|year|day|week: eine Seite der Lohnsteuertabelle (51 Zeilen, mit "
+           "TAB getrennt) statt der Ergebnisse; hier ihr Anfangswert „Brutto ab“",
+           nullptr},
+    Option{"table-step", G::Program, A::Amount, "BETRAG", 0, 0, "Stufung „Sprung“ der Tabelle",
+           nullptr},
+    Option{"table-view", G::Program, A::Choice, "general|children:K", 0, 0,
+           "Lohnsteuer aller Klassen oder Kinderfreibeträge 0,5–3,0 in Klasse K (1–4)", nullptr},
+    Option{"table-value", G::Program, A::Text, "WERT", 0, 0,
+           "Angezeigter Wert tax|soli|church8|church9: Steuer, Soli-Z., KiSt 8% oder KiSt 9%",
+           nullptr},
+    Option{"special-table", G::Program, A::None, "", 0, 0, "Tabelle „bes.Tab.“", nullptr},
+    Option{"official-steps", G::Program, A::None, "", 0, 0,
+           "„amtlich“: die amtliche Stufung (bis 2003)", nullptr},
+    Option{"couples", G::Program, A::Text, "EHEFRAU,EHEMANN", 0, 0,
+           "Steuerklassenwahl bei Eheleuten aus den beiden Monatslöhnen statt der Ergebnisse",
+           nullptr},
+    Option{"couples-vl", G::Program, A::Text, "EHEFRAU,EHEMANN", 0, 0,
+           "AG-Anteil an VL zusätzlich zum Brutto, monatlich", nullptr},
+    Option{"couples-extra", G::Program, A::Text, "EHEFRAU,EHEMANN", 0, 0,
+           "Zusätzliche Freibeträge pro Jahr", nullptr},
+    Option{"couples-children", G::Program, A::Text, "FRAU[,MANN]", 0, 0,
+           "Kinderfreibeträge (0–4 in halben Schritten); ohne Ehemann wie die Ehefrau", nullptr},
+    Option{"couples-special", G::Program, A::Text, "WER", 0, 0,
+           "Besondere Lohnsteuertabelle für wife|husband|both", nullptr},
+    Option{"couples-no-z-table", G::Program, A::None, "", 0, 0,
+           "Kästchen „Z-Tabelle“ (1993–1995) nicht angekreuzt", nullptr},
+    Option{"couples-no-soli", G::Program, A::None, "", 0, 0, "Solibeitrag nicht hinzurechnen",
+           nullptr},
+    Option{"couples-church", G::Program, A::Choice, "8|9", 0, 0,
+           "Kirchensteuer hinzurechnen, zu 8 oder 9 %", nullptr},
+    Option{"couples-church-for", G::Program, A::Text, "WER", 0, 0,
+           "Für wen Kirchensteuer berücksichtigt wird: wife|husband|both", nullptr},
+    Option{"couples-benefit", G::Program, A::Amount, "BETRAG", 0, 0,
+           "Monatliches Kindergeld; ohne: das Kindergeld der Kinderfreibeträge der Ehefrau",
            nullptr},
 
     Option{"year", G::MainWindow, A::Whole, "JAHR", 1992, 2005,
@@ -280,7 +317,8 @@ constexpr std::array kOptions{
                return kOk;
            }},
     Option{"table", G::MainWindow, A::Choice, "general|special", 0, 0,
-           "Tabelle „allgemeine“/„besondere“ (Linksklick: SV wieder an)",
+           "Tabelle „allgemeine“/„besondere“ (Linksklick: SV wieder an); month|year|day|week: "
+           "Lohnsteuertabelle, siehe --table-start",
            [](CaseSession& s, const OptionValue& v) {
                s.calc().chooseTable(v.choice == 1, false);
                return kOk;

@@ -76,6 +76,8 @@ public:
     void setChildAllowances(float allowances);
     void chooseTable(bool special, bool freeOfSocialInsurance);
     void setLowIncomeRelief(bool on);
+    // The user's choice in the relief box, whether or not the box is shown for the class.
+    bool lowIncomeReliefChosen() const { return !m_reliefUnticked; }
     Notice setChildAllowanceBox(bool ticked);
     void setConstantRateMode(bool on);
     void setConstantRatePercent(double percent);

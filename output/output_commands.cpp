@@ -5,6 +5,7 @@
 #include "common/ini_file.h"
 #include "common/program_home.h"
 #include "output/csv_file.h"
+#include "output/document_print.h"
 #include "output/export_dialog.h"
 #include "output/preview_window.h"
 #include "output/print_dialog.h"
@@ -197,6 +198,7 @@ void registerCommands(app::CommandBoard& board, app::WindowContext& context) {
                                    context.parent());
         if (context.runModal(dialog) == QDialog::Accepted) {
             state->printer = dialog.chosen();
+            setChosenPrinter(state->printer);
         }
     });
     board.provide(QStringLiteral("actExport"), [&context, state] { runExport(context, *state); });

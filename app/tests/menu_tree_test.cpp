@@ -211,7 +211,7 @@ void MenuTreeTest::unfinishedCommandsAreDisabled() {
     // Commands whose windows come later never pretend to work; the ones that act now are on.
     WindowFixture f;
     // "&Speichern" waits for a file rather than for its owner.
-    for (const char* id : {"actSpeichern", "actLohnsteuertabellen"}) {
+    for (const char* id : {"actSpeichern"}) {
         QVERIFY2(!f.action(QString::fromLatin1(id))->isEnabled(), id);
     }
     for (const char* id : {"actNeu",
@@ -245,7 +245,9 @@ void MenuTreeTest::unfinishedCommandsAreDisabled() {
                            "actDirekteingabeBrutto",
                            "actDirekteingabeNetto",
                            "actPersonalkosten",
-                           "actNettoeinmalzahlung"}) {
+                           "actNettoeinmalzahlung",
+                           "actLohnsteuertabellen",
+                           "actSteuerklassenwahl"}) {
         QVERIFY2(f.action(QString::fromLatin1(id))->isEnabled(), id);
     }
     // The provision comparisons from 1999, the VWL conversions from 2002, each item on its own.
