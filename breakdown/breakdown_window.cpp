@@ -3,6 +3,7 @@
 #include "app_shared/qt_text.h"
 #include "app_shared/tooltip_panels.h"
 #include "common/atomic_write.h"
+#include "output/document_print.h"
 #include "output/print_painter.h"
 #include "output/printer_choice_dialog.h"
 #include "presentation/amount_text.h"
@@ -265,43 +266,9 @@ void BreakdownWindow::print() {
         return;
     }
     const bool withComment = answer == app::Answer::Yes;
-    output::PrintRun run(context().prompts());
-    const QString printer = output::effectivePrinter(QString());
-    if (printer == QString::fromUtf8(output::kPdfPrinter)) {
-        const QString path = context().prompts().saveFileName(
-            {QStringLiteral("Druck in PDF-Datei speichern"),
-             qtText(context().settings().start.folders[0]), QStringLiteral("PDF-Dateien (*.pdf)"),
-             QStringLiteral("pdf"), true});
-        if (path.isEmpty()) {
-            return;
-        }
-        QByteArray bytes;
-        {
-            const output::BusyCursor busy;
-            bytes = output::pdfDocument(page(withComment, output::pdfFrame()), run);
-        }
-        if (bytes.isEmpty()) {
-            return;
-        }
-        const common::Status saved = common::writeFileAtomically(
-            std::filesystem::path(path.toStdString()),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        if (!saved) {
-            context().prompts().message(
-                {common::MessageIcon::Stop,
-                 std::string(app::kTitleFailure),
-                 {"Die PDF-Datei wurde nicht gespeichert.", saved.message()}});
-        }
-        return;
-    }
-    QPrinter device(QPrinter::HighResolution);
-    device.setPrinterName(printer);
-    const output::BusyCursor busy;
-    if (!device.isValid()) {
-        run.problem();
-        return;
-    }
-    output::printDocument(page(withComment, output::frameOf(device)), device, run);
+    output::printLaidOut(context(), [this, withComment](const output::PageFrame& frame) {
+        return page(withComment, frame);
+    });
 }
 
 } // namespace breakdown

@@ -1,5 +1,5 @@
 #pragma once
-// Printing of the side windows' own documents (the wage-tax table, the couples comparison): a
+// Printing of the side windows' own documents (tables, comparisons, the breakdown): a
 // document laid out for the frame of the program's printer is put on it, or, where the printer
 // is "PDF-Datei", into a PDF file the user names. The printer is the one chosen in
 // "Drucker &wählen", else the system's default.

@@ -4,6 +4,7 @@
 #include "app_shared/window_picture.h"
 #include "common/atomic_write.h"
 #include "common/program_home.h"
+#include "output/document_print.h"
 #include "output/print_painter.h"
 #include "output/printer_choice_dialog.h"
 #include "provision/provision_messages.h"
@@ -38,40 +39,8 @@ std::string printDate(const app::WindowContext& context) {
 }
 
 void putOut(const app::WindowContext& context, const output::Document& document) {
-    output::PrintRun run(context.prompts());
-    const QString printer = output::effectivePrinter(QString());
-    if (printer == QString::fromUtf8(output::kPdfPrinter)) {
-        const QString path = context.prompts().saveFileName(
-            {QStringLiteral("Druck in PDF-Datei speichern"),
-             folder(context, common::StorageFolder::Daten), QStringLiteral("PDF-Dateien (*.pdf)"),
-             QStringLiteral("pdf"), true});
-        if (path.isEmpty()) {
-            return;
-        }
-        QByteArray bytes;
-        {
-            const output::BusyCursor busy;
-            bytes = output::pdfDocument(document, run);
-        }
-        if (bytes.isEmpty()) {
-            return;
-        }
-        const common::Status saved = common::writeFileAtomically(
-            std::filesystem::path(path.toStdString()),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        if (!saved) {
-            failure(context, saved.message());
-        }
-        return;
-    }
-    QPrinter device(QPrinter::HighResolution);
-    device.setPrinterName(printer);
-    const output::BusyCursor busy;
-    if (!device.isValid()) {
-        run.problem();
-        return;
-    }
-    output::printDocument(document, device, run);
+    // The page is positioned by the print settings alone, whatever the device's frame.
+    output::printLaidOut(context, [&document](const output::PageFrame&) { return document; });
 }
 
 void saveWindowPicture(const app::WindowContext& context, QWidget& window) {
