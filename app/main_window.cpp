@@ -11,6 +11,7 @@
 #include "app/view_commands.h"
 #include "app_shared/amount_input.h"
 #include "app_shared/command_board.h"
+#include "app_shared/external_programs.h"
 #include "app_shared/main_menus.h"
 #include "app_shared/program_icon.h"
 #include "app_shared/qt_text.h"

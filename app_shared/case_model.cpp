@@ -101,7 +101,7 @@ void CaseModel::load(engine::Case loaded, const QString& path) {
     m_case = std::move(loaded);
     m_netOneOff.reset();
     m_filePath = path;
-    m_fileName = path.section(QLatin1Char('/'), -1);
+    m_fileName = path.isEmpty() ? qtText(kNewFileName) : path.section(QLatin1Char('/'), -1);
     m_employerView = false;
     setDirty(false);
     emit windowStateChanged();

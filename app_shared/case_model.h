@@ -84,7 +84,8 @@ public:
     // New: a fresh case with the start values, not changed, employee view.
     void reset(const engine::StartValues& start, int month);
     // Open: loaded — the case read from path, or a new one after a file no layout fits — takes
-    // the place of the current case in one step, bound to path, not changed, employee view.
+    // the place of the current case in one step, bound to path, not changed, employee view. An
+    // empty path binds no file: the case is named as a new one.
     void load(engine::Case loaded, const QString& path);
     // Save: the case is bound to path and no longer changed.
     void markSaved(const QString& path);

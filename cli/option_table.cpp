@@ -229,6 +229,7 @@ constexpr std::array kOptions{
            nullptr},
     Option{"breakdown", G::Program, A::None, "", 0, 0,
            "Aufteilung der Abgaben: je Zeile Monat, Einmalzahlung (oder Differenz) und Summe",
+           nullptr},
     // Wage-tax table and couples' comparison: handled by the command line (cli/table_options,
     // cli/couples_options). "--table month|year|day|week" is taken there by its value.
     Option{"table-start", G::Program, A::Amount, "BETRAG", 0, 0,

@@ -301,16 +301,18 @@ void FileCommandsTest::exampleOpensAsANewUnnamedCase() {
 
     f.prompts().clear();
     f.prompts().answerQuestion(Answer::No);
+    const std::string recent = iniValue(f.window().fileSession(), "Dateien", "1");
     QVERIFY(f.window().fileSession().openAsTemplate(example));
     QCOMPARE(f.model().profile().GrossMonthly, engine::Money::whole(3210));
     QVERIFY(f.model().filePath().isEmpty());
     QVERIFY(!f.model().isDirty());
     QCOMPARE(f.window().windowTitle(), QStringLiteral("Gehaltora 2004 [Neue Datei]"));
-    QCOMPARE(iniValue(f.window().fileSession(), "Dateien", "1"), std::string());
+    QCOMPARE(iniValue(f.window().fileSession(), "Dateien", "1"), recent);
 
     const QString copy = folder.filePath(QStringLiteral("Kopie.ein"));
+    QVERIFY(!f.action(QStringLiteral("actSpeichern"))->isEnabled()); // no file to save over
     f.prompts().answerFile(copy);
-    run(f, "actSpeichern");
+    run(f, "actSpeichernUnter");
     QVERIFY(QFileInfo::exists(copy));
     QCOMPARE(contentOf(example), bytes);
 
