@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QProxyStyle>
 #include <QWheelEvent>
 
 namespace app {
@@ -140,6 +141,23 @@ QRadioButton* makeOption(QWidget* parent, QButtonGroup* group, const QString& na
     group->addButton(option, id);
     return option;
 }
+
+// Six tax-class options share a frame of 172 pixels: with the style's usual gap between the
+// circle and its digit, each digit stood as close to the next circle as to its own ("1○ 2●3").
+// Their style keeps the digit beside its own circle; its owner must outlive the options.
+class TightOptionStyle : public QProxyStyle {
+public:
+    explicit TightOptionStyle(QObject* owner) : QProxyStyle(QApplication::style()->name()) {
+        setParent(owner);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_RadioButtonLabelSpacing) {
+            return 2;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 } // namespace
 
@@ -389,10 +407,13 @@ MainPanels::MainPanels(QWidget* area, const QDate& today) : workArea(area) {
         "z. B. bei verheirateten Doppelverdienern für den weniger verdienenden (< 40% des "
         "Gesamteinkommens)",
         "z. B. bei zweitem oder weiterem Arbeitsverhältnis mit Lohnsteuerkarte"};
+    // Owned by the work area and made after the frame, so it outlives the options using it.
+    auto* tight = new TightOptionStyle(w);
     for (int i = 1; i <= 6; ++i) {
         makeOption(taxClassFrame, taxClasses, QStringLiteral("Steuerklasse%1").arg(i), i,
                    QString::number(i), QRect(6 + 27 * (i - 1), 16, 27, 16),
-                   QString::fromUtf8(classStatus[i - 1]));
+                   QString::fromUtf8(classStatus[i - 1]))
+            ->setStyle(tight);
     }
     constantRate = makeLabel(taxClassFrame, QStringLiteral("Anfangsfeld"), {}, QRect(6, 16, 60, 16),
                              QStringLiteral("Klick, um Steuersatz zu ändern (z.B. Nullsetzen)"));
