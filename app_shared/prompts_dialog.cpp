@@ -6,11 +6,15 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace app {
 
 namespace {
+
+// The width an input box gives its prompt before wrapping it, in device-independent pixels.
+constexpr int kInputBoxTextWidth = 380;
 
 QMessageBox::Icon iconOf(common::MessageIcon icon) {
     switch (icon) {
@@ -77,13 +81,21 @@ Answer PromptsDialog::question(const common::Message& message, QuestionButtons b
 
 std::optional<QString> PromptsDialog::input(const QString& prompt, const QString& title,
                                             const QString& defaultText) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok) {
+    QInputDialog dialog(m_parent);
+    dialog.setWindowTitle(title);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    // A long prompt wraps in a box of a readable width instead of stretching it across the
+    // screen.
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setWordWrap(true);
+        label->setMinimumWidth(kInputBoxTextWidth);
+    }
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return text;
+    return dialog.textValue();
 }
 
 QString PromptsDialog::openFileName(const FileDialogRequest& request) {

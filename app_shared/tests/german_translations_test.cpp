@@ -112,6 +112,18 @@ void GermanTranslationsTest::inputBox() {
     QVERIFY(!prompts.input(QStringLiteral("Brutto:"), QStringLiteral("Eingabe"), QString()));
     verifyGerman(captions, true);
     QVERIFY(captions.buttons.contains(QStringLiteral("Abbrechen")));
+
+    // A long prompt wraps; the box keeps a readable width.
+    int width = 0;
+    whenDialogOpens([&](QWidget* dialog) {
+        width = dialog->width();
+        close(dialog);
+    });
+    QVERIFY(!prompts.input(QStringLiteral("Geben Sie bitte den monatlichen Freibetrag laut "
+                                          "Lohnsteuerkarte ein; ein negativer Betrag ist ein "
+                                          "Hinzurechnungsbetrag, der den Arbeitslohn erhöht."),
+                           QStringLiteral("Freibetrag"), QString()));
+    QVERIFY2(width > 0 && width < 600, qPrintable(QString::number(width)));
 }
 
 void GermanTranslationsTest::openDialog() {
