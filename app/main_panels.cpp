@@ -34,6 +34,16 @@ constexpr int kExtraX = 565;
 constexpr int kExtraW = 69;
 constexpr int kTop = 26;
 
+// Today in the system's short date form; a system in another language still gets the German
+// form, as every other text of the window is German.
+QString shortDate(QDate today) {
+    QLocale locale = QLocale::system();
+    if (locale.language() != QLocale::German) {
+        locale = QLocale(QLocale::German, QLocale::Germany);
+    }
+    return locale.toString(today, QLocale::ShortFormat);
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect place,
                   const QString& status = {}) {
     auto* label = new QLabel(text, parent);
@@ -217,10 +227,17 @@ MainPanels::MainPanels(QWidget* area, const QDate& today) : workArea(area) {
     netRatio = makePanel(w, QStringLiteral("niftometer22"), leftPanel(11).translated(0, 4));
 
     // The gross bars: the top end is the largest value.
-    grossCaption = makeLabel(w, QStringLiteral("lblGeldEinheit"), {}, QRect(278, kTop, 20, 14));
-    centsCaption = makeLabel(w, QStringLiteral("lblPfgEinheit"), {}, QRect(297, kTop, 20, 14));
-    grossCaption->setAlignment(Qt::AlignCenter);
-    centsCaption->setAlignment(Qt::AlignCenter);
+    // The unit captions sit centred over their bars in a small plain face, so that "DM" and
+    // "Pfg" stay apart in the 19 pixels each bar has.
+    grossCaption = makeLabel(w, QStringLiteral("lblGeldEinheit"), {}, QRect(277, kTop, 22, 14));
+    centsCaption = makeLabel(w, QStringLiteral("lblPfgEinheit"), {}, QRect(296, kTop, 22, 14));
+    for (QLabel* caption : {grossCaption, centsCaption}) {
+        QFont font = caption->font();
+        font.setBold(false);
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        caption->setFont(font);
+        caption->setAlignment(Qt::AlignCenter);
+    }
     grossBar = makeBar(w, QStringLiteral("GeldEingabe"), Qt::Vertical, 0, 30000,
                        QRect(280, kTop + 16, 16, 190));
     centsBar = makeBar(w, QStringLiteral("PfgEingabe"), Qt::Vertical, 0, 100,
@@ -496,6 +513,8 @@ MainPanels::MainPanels(QWidget* area, const QDate& today) : workArea(area) {
     courier.setPointSizeF(9.75);
     courier.setBold(false);
     comment->setFont(courier);
+    // The box is only a few lines high: a slim margin keeps three of them in view.
+    comment->document()->setDocumentMargin(1);
     comment->setStatusTip(QStringLiteral("Diese Erläuterung wird gespeichert! Zeilenende mit "
                                          "'enter' abschließen! Tabulator mit Strg+TAB!"));
     setTag(comment, QStringLiteral("DBTTip:Text wird mit maximal 6 Zeilen gedruckt. Kann z. B. "
@@ -517,8 +536,7 @@ MainPanels::MainPanels(QWidget* area, const QDate& today) : workArea(area) {
                                         "überschreibbar, wird so automatisch in die Überschrift "
                                         "eines Ausdrucks übernommen!"));
     const QString dateStatus = QStringLiteral("Zeit ist Geld! - Haben Sie heute noch etwas vor?");
-    date = makeLabel(w, QStringLiteral("lblDatum"),
-                     QLocale::system().toString(today, QLocale::ShortFormat),
+    date = makeLabel(w, QStringLiteral("lblDatum"), shortDate(today),
                      QRect(kRightLabelX, 318, 150, 15), dateStatus);
     static const char* const kWeekdays[7] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
                                              "Freitag", "Samstag",  "Sonntag"};

@@ -8,6 +8,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace app {
 
@@ -15,6 +18,8 @@ namespace {
 
 // The width an input box gives its prompt before wrapping it, in device-independent pixels.
 constexpr int kInputBoxTextWidth = 380;
+// The width at which a message box wraps a long line.
+constexpr int kMessageTextWidth = 440;
 
 QMessageBox::Icon iconOf(common::MessageIcon icon) {
     switch (icon) {
@@ -36,11 +41,32 @@ QString titleOf(const common::Message& message) {
     return qtText(message.title.empty() ? std::string(kProgramTitle) : message.title);
 }
 
+// Plain text (a "<" in a message is no markup), and lines wrapped at one readable width instead
+// of the narrow column the box picks by itself.
+void fitText(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return;
+    }
+    int longest = 0;
+    for (const QString& line : box.text().split(QLatin1Char('\n'))) {
+        longest = std::max(longest, label->fontMetrics().horizontalAdvance(line));
+    }
+    // On a small screen the box keeps room for its icon and margins.
+    int widest = kMessageTextWidth;
+    if (const QScreen* screen = box.screen()) {
+        widest = std::min(widest, screen->availableGeometry().width() - 160);
+    }
+    label->setMinimumWidth(std::max(0, std::min(longest + 1, widest)));
+}
+
 } // namespace
 
 void PromptsDialog::message(const common::Message& message) {
     QMessageBox box(iconOf(message.icon), titleOf(message),
                     qtLines(message.lines).join(QLatin1Char('\n')), QMessageBox::Ok, m_parent);
+    fitText(box);
     box.exec();
 }
 
@@ -53,6 +79,7 @@ Answer PromptsDialog::question(const common::Message& message, QuestionButtons b
     }
     QMessageBox box(iconOf(message.icon), titleOf(message),
                     qtLines(message.lines).join(QLatin1Char('\n')), shown, m_parent);
+    fitText(box);
     // German buttons whatever Qt translations are installed, as the old program had them.
     const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
         {QMessageBox::Yes, "&Ja"},

@@ -29,6 +29,13 @@ SocialInsurancePage::SocialInsurancePage(PageContext& context, QWidget* parent)
 SocialInsurancePage::~SocialInsurancePage() = default;
 
 void SocialInsurancePage::wire() {
+    // Nothing moves when the state list is refilled or the commuter note comes and goes: the
+    // state box is as wide as the longest name, and the note keeps its row when hidden.
+    m_ui->Land->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_ui->Land->setMinimumContentsLength(22);
+    QSizePolicy note = m_ui->Pendler->sizePolicy();
+    note.setRetainSizeWhenHidden(true);
+    m_ui->Pendler->setSizePolicy(note);
     for (QLabel* rate : m_rates) {
         rate->installEventFilter(this);
     }

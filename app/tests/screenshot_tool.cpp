@@ -11,8 +11,11 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -29,12 +32,19 @@ int main(int argc, char* argv[]) {
     app::MainWindow window(model, prompts, settings);
     window.show();
     window.findChild<QScrollBar*>(QStringLiteral("GeldEingabe"))->setValue(2000);
+    window.findChild<QPlainTextEdit*>(QStringLiteral("Kommentar"))
+        ->setPlainText(QStringLiteral("Herrn Max Mustermann\nMusterstraße 1\n12345 Musterstadt\n"
+                                      "Personalnummer 4711"));
     QApplication::processEvents();
     bool saved = window.grab().save(QString::fromLocal8Bit(argv[1]));
     if (argc < 3) {
         return saved ? 0 : 1;
     }
     const QDir folder(QString::fromLocal8Bit(argv[2]));
+    // A DM year shows the amounts with the "DM Pfg" captions.
+    window.findChild<QRadioButton*>(QStringLiteral("Option3D1_6"))->click();
+    QApplication::processEvents();
+    saved = window.grab().save(folder.filePath(QStringLiteral("main-dm.png"))) && saved;
     app::InfoDialog info(&window);
     info.offerFiles(
         QStringLiteral("LIESMICH.TXT"), [] {}, QStringLiteral("BEISPIEL.EIN"));
@@ -45,6 +55,19 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         saved = info.grab().save(folder.filePath(QStringLiteral("info%1.png").arg(tab))) && saved;
     }
+    // A message of one long line and two short ones, as the notices have them.
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            saved = box->grab().save(folder.filePath(QStringLiteral("message.png"))) && saved;
+            box->close();
+        }
+    });
+    prompts.message(common::Message{
+        common::MessageIcon::Exclamation,
+        "",
+        {"Die Berechnung von Sonderzahlungen erfolgt unter der Annahme gleicher monatlicher "
+         "Einkünfte im Jahr! Frühere Sonderzahlungen und Märzklausel werden nicht berücksichtigt!",
+         "", "Bitte prüfen Sie die Eingabe."}});
     app::HelpWindow help;
     help.show();
     QApplication::processEvents();
