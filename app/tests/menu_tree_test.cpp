@@ -17,6 +17,7 @@ private slots:
     void toolbarButtonsInOrder();
     void lazItemsHiddenAtStart();
     void unfinishedCommandsAreDisabled();
+    void everyCommandHasItsOwner();
 };
 
 namespace {
@@ -263,6 +264,20 @@ void MenuTreeTest::unfinishedCommandsAreDisabled() {
     QVERIFY(f.find(QStringLiteral("Button17"))->isEnabled());
     QVERIFY(f.find(QStringLiteral("Button0"))->isEnabled());
     QVERIFY(f.find(QStringLiteral("Button9"))->isEnabled());
+}
+
+void MenuTreeTest::everyCommandHasItsOwner() {
+    // Every item of the menus, the toolbar and the panels does something in this build.
+    WindowFixture f;
+    QStringList orphans;
+    for (const QString& id : f.window().commands().declaredIds()) {
+        const QAction* item = f.window().commands().action(id);
+        const bool opensMenu = item->menu() != nullptr;
+        if (!item->isSeparator() && !opensMenu && !f.window().commands().isProvided(id)) {
+            orphans << id;
+        }
+    }
+    QVERIFY2(orphans.isEmpty(), qPrintable(orphans.join(QLatin1Char(' '))));
 }
 
 } // namespace app
