@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -45,6 +46,11 @@ int main(int argc, char* argv[]) {
     window.findChild<QRadioButton*>(QStringLiteral("Option3D1_6"))->click();
     QApplication::processEvents();
     saved = window.grab().save(folder.filePath(QStringLiteral("main-dm.png"))) && saved;
+    // The Euro view of that year: everything but the Euro button frozen.
+    window.findChild<QPushButton*>(QStringLiteral("EURO_Knopf"))->click();
+    QApplication::processEvents();
+    saved = window.grab().save(folder.filePath(QStringLiteral("main-euro.png"))) && saved;
+    window.findChild<QPushButton*>(QStringLiteral("EURO_Knopf"))->click();
     app::InfoDialog info(&window);
     info.offerFiles(
         QStringLiteral("LIESMICH.TXT"), [] {}, QStringLiteral("BEISPIEL.EIN"));
