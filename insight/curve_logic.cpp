@@ -2,10 +2,12 @@
 
 #include "engine/surcharges.h"
 #include "engine/year_parameters.h"
+#include "presentation/amount_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace insight {
 
@@ -252,6 +254,35 @@ std::size_t nearestPoint(const Curve& curve, Money gross) {
     return static_cast<std::size_t>((gross - before->gross) <= (after->gross - gross)
                                         ? before - points.begin()
                                         : after - points.begin());
+}
+
+std::string percentText(const std::optional<double>& fraction, const common::NumberFormat& format) {
+    if (!fraction || !std::isfinite(*fraction)) {
+        return "–";
+    }
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.2f", *fraction * 100);
+    std::string text = buffer;
+    if (text == "-0.00") {
+        text = "0.00";
+    }
+    text.replace(text.find('.'), 1, format.decimal);
+    return text + " %";
+}
+
+std::string cursorText(const CurvePoint& point, std::string_view suffix,
+                       const common::NumberFormat& format) {
+    std::string text = "Brutto " + presentation::AmountText(point.gross, suffix, format) +
+                       "   Auszahlung " + presentation::AmountText(point.payout, suffix, format) +
+                       "   Personalkosten " +
+                       presentation::AmountText(point.personnelCost, suffix, format) +
+                       "   Belastung " + percentText(point.averageBurden, format) +
+                       "   Grenzbelastung AN " + percentText(point.marginalEmployee, format) +
+                       " / AG " + percentText(point.marginalEmployer, format);
+    if (point.jump != JumpCause::None) {
+        text += "   Sprung: " + std::string(jumpCauseText(point.jump));
+    }
+    return text;
 }
 
 } // namespace insight

@@ -4,6 +4,7 @@
 // causes and the ranges where the payout falls while the gross rises. Sampled on a copy of the
 // case; the case itself is never touched.
 
+#include "common/number_format.h"
 #include "engine/calc_year.h"
 #include "engine/case.h"
 #include "engine/money.h"
@@ -97,5 +98,14 @@ std::vector<std::optional<double>> smoothedMarginal(const Curve& curve, engine::
 
 // The point nearest to gross (the cursor); curve must not be empty.
 std::size_t nearestPoint(const Curve& curve, engine::Money gross);
+
+// A burden as the window and the cursor show it: "35,12 %" with the locale's decimal symbol;
+// "–" where there is none.
+std::string percentText(const std::optional<double>& fraction, const common::NumberFormat& format);
+
+// The exact figures of a point under the cursor, one line: gross, payout, personnel cost, average
+// and marginal burdens, and the cause of a jump there. suffix is the currency suffix of the year.
+std::string cursorText(const CurvePoint& point, std::string_view suffix,
+                       const common::NumberFormat& format);
 
 } // namespace insight
