@@ -157,6 +157,11 @@ TEST(CurveTest, EveryLimitOfEveryYearClassAndAreaIsLabelledAndEveryFallMarked) {
                              (east ? " Ost" : " West"));
                 const engine::Case c = caseOf(year, taxClass, east);
                 const engine::IncomeProfile& profile = c.profile();
+                // The whole default range in steps of ten: cent rounding alone cannot move the
+                // burden by a point there, so every jump must have a cause in the tax or a limit.
+                insight::CurveRange whole = insight::defaultCurveRange(c);
+                whole.step = Money::whole(10);
+                expectJumpsAndFallsMarked(insight::computeCurve(c, whole));
                 struct Limit {
                     Money at;
                     JumpCause cause;
