@@ -119,7 +119,10 @@ std::vector<FallingRange> fallingRanges(const std::vector<CurvePoint>& points) {
 } // namespace
 
 CurveRange defaultCurveRange(const engine::Case& current) {
-    const Money ceiling = Money::fromDouble(static_cast<double>(current.profile().RvCeiling));
+    Money ceiling = Money::fromDouble(static_cast<double>(current.profile().RvCeiling));
+    if (ceiling <= Money()) {
+        ceiling = Money::whole(5000); // a case without a ceiling still opens on a usable range
+    }
     return {Money(), ceiling * 2, Money::whole(1)};
 }
 
