@@ -78,6 +78,7 @@ constexpr MenuItem kCalculationItems[] = {
     item("actStatistik", "Statistik 1992-&2002", "Ctrl+Shift+F7"),
     separator(),
     item("actTaschenrechner", "Taschen&rechner", "Ctrl+R"),
+    item("actVerlauf", "&Verlauf …"),
 };
 
 constexpr MenuItem kClipboardItems[] = {

@@ -4,6 +4,7 @@
 #include "cli/calculator_options.h"
 #include "cli/case_session.h"
 #include "cli/couples_options.h"
+#include "cli/curve_options.h"
 #include "cli/load_start_values.h"
 #include "cli/option_table.h"
 #include "cli/output_options.h"
@@ -50,7 +51,11 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     CouplesOptions couplesOptions;
     CalculatorOptions calculators;
     ReverseOptions reverse;
+    CurveOptions curve;
     std::optional<std::string> bad = takeOutputOptions(all, outputs);
+    if (!bad) {
+        bad = takeCurveOptions(all, curve);
+    }
     if (!bad) {
         bad = takeTableOptions(all, table);
     }
@@ -162,6 +167,12 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
         err << "gehaltor-cli: --table und --couples gelten für einen Fall, nicht mit --batch\n";
         return 2;
     }
+    if (curve.any() && (batch || outputs.any() || reverse.any() || calculators.any() ||
+                        table.any() || couplesOptions.any())) {
+        err << "gehaltor-cli: --curve schreibt seine Punkte allein, für einen Fall (nur mit "
+               "--json)\n";
+        return 2;
+    }
     if (batch) {
         if (!words.empty()) {
             err << "gehaltor-cli: --batch liest die Fälle von der Standardeingabe, unerwartet: "
@@ -200,7 +211,12 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     if (calculators.garnishableDependants) {
         extras.push_back({"Garnishable", garnishableOf(c, *calculators.garnishableDependants)});
     }
-    if (calculators.statisticsGross) {
+    if (curve.any()) {
+        out << curveText(c, curve, json);
+        for (const CaseNotice notice : session.notices()) {
+            err << "gehaltor-cli: Hinweis: " << noticeText(notice) << '\n';
+        }
+    } else if (calculators.statisticsGross) {
         const StatisticsText statistics = statisticsText(c, calculators, json);
         if (statistics.error) {
             err << "gehaltor-cli: " << visibleText(*statistics.error) << '\n';

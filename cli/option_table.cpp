@@ -268,6 +268,12 @@ constexpr std::array kOptions{
     Option{"couples-benefit", G::Program, A::Amount, "BETRAG", 0, 0,
            "Monatliches Kindergeld; ohne: das Kindergeld der Kinderfreibeträge der Ehefrau",
            nullptr},
+    // The course over a gross range: handled by the command line (cli/curve_options).
+    Option{"curve", G::Program, A::Text, "VON,BIS,SCHRITT", 0, 0,
+           "Verlauf statt der Ergebnisse: je Bruttobetrag von VON bis BIS in Schritten von "
+           "SCHRITT eine Zeile mit Brutto, Auszahlung, Belastung, Grenzbelastung AN und AG "
+           "(in %) und dem Grund eines Sprungs; mit --json ein Array",
+           nullptr},
 
     Option{"year", G::MainWindow, A::Whole, "JAHR", 1992, 2005,
            "Jahresknopf 1992–2005; beim DM/EUR-Wechsel mit Umrechnung, wenn an",
