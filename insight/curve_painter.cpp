@@ -353,8 +353,10 @@ ChartCurve chartCurve(Curve curve, double factor, QString name) {
     if (c.curve.points.size() >= 2) {
         const engine::Money span = c.curve.points.back().gross - c.curve.points.front().gross;
         const engine::Money step = c.curve.points[1].gross - c.curve.points[0].gross;
+        // Wide enough to span several table steps, so that the line shows the trend and not
+        // whether a window happens to hold one step more.
         const engine::Money width =
-            std::max(engine::Money::fromUnits(span.units() / 200), step * 20);
+            std::max(engine::Money::fromUnits(span.units() / 80), step * 20);
         c.smoothedEmployee = smoothedMarginal(c.curve, width, false);
         c.smoothedEmployer = smoothedMarginal(c.curve, width, true);
     }

@@ -140,6 +140,11 @@ CurveWindow::CurveWindow(app::WindowContext& context, QWidget* parent)
     m_employer = seriesBox(QStringLiteral("GrenzAG"), QStringLiteral("Grenzbelastung AG"), this);
     m_staircase = seriesBox(QStringLiteral("Treppe"), QStringLiteral("Treppe"), this);
     m_smoothed = seriesBox(QStringLiteral("Geglaettet"), QStringLiteral("geglättet"), this);
+    // Over a wide range in small steps the staircase is a dense comb of table steps: it is there
+    // to be switched on for a close look, the smoothed line is what a first look reads.
+    m_staircase->setChecked(false);
+    m_staircase->setStatusTip(QStringLiteral("Grenzbelastung von Punkt zu Punkt, mit jeder "
+                                             "Tabellenstufe"));
     m_employee->setStatusTip(QStringLiteral("1 − Δ Auszahlung / Δ Brutto"));
     m_employer->setStatusTip(QStringLiteral("1 − Δ Auszahlung / Δ Personalkosten"));
     for (QCheckBox* box : {m_payout, m_average, m_employee, m_employer, m_staircase, m_smoothed}) {

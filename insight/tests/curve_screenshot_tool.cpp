@@ -6,6 +6,7 @@
 #include "insight/curve_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
     window.findChild<QLineEdit*>(QStringLiteral("Bis"))->setText(QStringLiteral("450"));
     window.findChild<QLineEdit*>(QStringLiteral("Schritt"))->setText(QStringLiteral("0,5"));
     second->setCurrentIndex(0);
+    window.findChild<QCheckBox*>(QStringLiteral("Treppe"))->setChecked(true);
     window.findChild<QPushButton*>(QStringLiteral("Berechnen"))->click();
     QApplication::processEvents();
     saved = window.grab().save(folder.filePath(QStringLiteral("curve_window_limit.png"))) && saved;
