@@ -11,6 +11,7 @@
 #include "cli/result_fields.h"
 #include "cli/reverse_options.h"
 #include "cli/table_options.h"
+#include "cli/trace_options.h"
 #include "cli/visible_text.h"
 
 #include <ctime>
@@ -50,7 +51,11 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     CouplesOptions couplesOptions;
     CalculatorOptions calculators;
     ReverseOptions reverse;
+    TraceOptions traces;
     std::optional<std::string> bad = takeOutputOptions(all, outputs);
+    if (!bad) {
+        bad = takeTraceOptions(all, traces);
+    }
     if (!bad) {
         bad = takeTableOptions(all, table);
     }
@@ -158,6 +163,12 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
                "oder --csv\n";
         return 2;
     }
+    if (traces.trace && (batch || outputs.any() || table.any() || couplesOptions.any() ||
+                         calculators.statisticsGross)) {
+        err << "gehaltor-cli: --trace ergänzt die Ergebnisse eines Falls, nicht --batch, "
+               "--report, --csv, --table, --couples oder --statistics\n";
+        return 2;
+    }
     if (batch && (table.any() || couplesOptions.any())) {
         err << "gehaltor-cli: --table und --couples gelten für einen Fall, nicht mit --batch\n";
         return 2;
@@ -224,10 +235,18 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
         }
     } else if (json) {
         writer.json(c.profile(), c.result(), session.notices(), 0, extras);
+        if (traces.trace) {
+            const std::string line = writer.text();
+            writer.clear();
+            out << withTraceMember(line, traceJsonOf(c));
+        }
     } else {
         writer.resultLines(c.result());
         for (const NamedAmount& extra : extras) {
             writer.amountLine(extra.name, extra.amount);
+        }
+        if (traces.trace && writer.flushTo(out)) {
+            out << traceTextOf(c);
         }
         // The end of a search and the breakdown follow the result lines.
         if (!searched.text.empty() && writer.flushTo(out)) {
