@@ -19,6 +19,7 @@
 #include "breakdown/breakdown_commands.h"
 #include "calculators/calculators_commands.h"
 #include "couples/couples_commands.h"
+#include "insight/trace_ui.h"
 #include "links/links_commands.h"
 #include "output/output_commands.h"
 #include "presentation/amount_text.h"
@@ -144,6 +145,7 @@ void MainWindow::wireCommands() {
     breakdown::registerCommands(*m_commands, *m_context);
     tables::registerCommands(*m_commands, *m_context);
     couples::registerCommands(*m_commands, *m_context);
+    insight::registerCommands(*m_commands, *m_context);
 
     const auto setChecked = [this](const char* id, bool on) {
         m_commands->action(QString::fromLatin1(id))->setChecked(on);
