@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -99,6 +100,10 @@ TraceWindow::TraceWindow(app::WindowContext& context, QWidget* parent)
     m_steps->setObjectName(QStringLiteral("Schritte"));
     m_steps->setHeaderHidden(true);
     m_steps->setColumnCount(1);
+    m_steps->setIndentation(14);
+    // Long lines scroll sideways rather than being cut short.
+    m_steps->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_steps->header()->setStretchLastSection(false);
     m_steps->setStatusTip(QStringLiteral(
         "Jeder Schritt mit dem Betrag, der Rechenart, der Rundung und der Rechtsgrundlage; "
         "darunter eingerückt, woraus er entsteht"));

@@ -96,6 +96,7 @@ private slots:
         QCOMPARE(h.window(), w);
         QVERIFY(h.heading().startsWith(QStringLiteral("Auszahlung: ") +
                                        amount(h.f.model().result().Payout)));
+        picture(*w, "berechnungsweg_auszahlung.png");
     }
 
     void panelMenuAndShortcutOpenTheWindow() {
