@@ -95,38 +95,63 @@ struct Run {
 using TF = TraceField;
 using TR = TraceRounding;
 
+// The recorders are kept out of the way of the untraced run: called only with a trace, never
+// inlined into the stages.
+[[gnu::cold, gnu::noinline]] void recordFixed(Trace& t, TraceField field, const char* name,
+                                              const char* why, double value, const char* rule) {
+    t.step(field, name, TraceOp::Fixed, TR::FourDecimals, rule).amount(why, value);
+    t.is(value);
+}
+
 // A value a rule sets as it stands: an entry of the case, or 0 where the rule excludes it.
-void traceFixed(const Run& run, TraceField field, const char* name, const char* why, double value,
-                const char* rule) {
-    if (Trace* t = run.trace) {
-        t->step(field, name, TraceOp::Fixed, TR::FourDecimals, rule).amount(why, value);
-        t->is(value);
+inline void traceFixed(const Run& run, TraceField field, const char* name, const char* why,
+                       double value, const char* rule) {
+    if (run.trace) [[unlikely]] {
+        recordFixed(*run.trace, field, name, why, value, rule);
     }
+}
+
+[[gnu::cold, gnu::noinline]] void recordHalfShare(const Run& run, TraceField field,
+                                                  const char* name, const char* rule,
+                                                  const char* ceilingName, double ceiling,
+                                                  const char* rateName, double rate, Money value,
+                                                  TraceField baseField, int baseStep) {
+    Trace* t = run.trace;
+    t->step(field, name, TraceOp::HalfShare, TR::HalfUpCent, rule)
+        .ref(baseStep >= 0 ? baseStep : t->lastOf(baseField))
+        .param(ceilingName, ceiling, run.year.year())
+        .factor(rateName, rate)
+        .is(value);
 }
 
 // A half share min(base, ceiling) · rate / 200 on the assessment base in the latest step of
 // baseField (or at baseStep when given).
-void traceHalfShare(const Run& run, TraceField field, const char* name, const char* rule,
-                    const char* ceilingName, double ceiling, const char* rateName, double rate,
-                    Money value, TraceField baseField = TF::SvBaseMonthly, int baseStep = -1) {
-    if (Trace* t = run.trace) {
-        t->step(field, name, TraceOp::HalfShare, TR::HalfUpCent, rule)
-            .ref(baseStep >= 0 ? baseStep : t->lastOf(baseField))
-            .param(ceilingName, ceiling, run.year.year())
-            .factor(rateName, rate)
-            .is(value);
+inline void traceHalfShare(const Run& run, TraceField field, const char* name, const char* rule,
+                           const char* ceilingName, double ceiling, const char* rateName,
+                           double rate, Money value, TraceField baseField = TF::SvBaseMonthly,
+                           int baseStep = -1) {
+    if (run.trace) [[unlikely]] {
+        recordHalfShare(run, field, name, rule, ceilingName, ceiling, rateName, rate, value,
+                        baseField, baseStep);
     }
 }
 
+[[gnu::cold, gnu::noinline]] void recordSum(Trace& t, TraceField field, const char* name,
+                                            const char* rule,
+                                            std::initializer_list<std::pair<TraceField, int>> parts,
+                                            Money value) {
+    TraceStepBuilder b = t.step(field, name, TraceOp::Sum, TR::FourDecimals, rule);
+    for (const auto& [f, sign] : parts) {
+        b.ref(f, sign);
+    }
+    b.is(value);
+}
+
 // A result field made of the latest steps of other fields: their sum, each with its sign.
-void traceSum(const Run& run, TraceField field, const char* name, const char* rule,
-              std::initializer_list<std::pair<TraceField, int>> parts, Money value) {
-    if (Trace* t = run.trace) {
-        TraceStepBuilder b = t->step(field, name, TraceOp::Sum, TR::FourDecimals, rule);
-        for (const auto& [f, sign] : parts) {
-            b.ref(f, sign);
-        }
-        b.is(value);
+inline void traceSum(const Run& run, TraceField field, const char* name, const char* rule,
+                     std::initializer_list<std::pair<TraceField, int>> parts, Money value) {
+    if (run.trace) [[unlikely]] {
+        recordSum(*run.trace, field, name, rule, parts, value);
     }
 }
 
@@ -179,7 +204,7 @@ void prepareInputs(Run& run) {
     const Money flatSoli = truncateCent(flatTax, rate(run.single.SoliRate), 100);
     const Money flatChurch = truncateCent(flatTax, rate(run.single.FlatChurchTaxRate), 100);
     const bool borne = p.FlatTaxEmployeeBorne;
-    if (Trace* t = run.trace) {
+    if (Trace* t = run.trace) [[unlikely]] {
         const char* rule = "§ 40b EStG";
         if (p.DirectInsuranceCapOn) {
             t->step(TF::DirectInsuranceTaxed, "pauschal versteuerte Direktversicherung",
@@ -227,7 +252,7 @@ void prepareInputs(Run& run) {
     if (!p.DirectInsuranceFromWage && fourDecimals(p.OneOffPayment) > 0) {
         run.result.FlatTaxOneOff = run.result.FlatTaxShown;
     }
-    if (Trace* t = run.trace) {
+    if (Trace* t = run.trace) [[unlikely]] {
         if (borne) {
             TraceStepBuilder b =
                 t->step(TF::FlatTaxShown, "pauschale Steuern des Arbeitnehmers", TraceOp::Sum,
@@ -258,7 +283,7 @@ void prepareInputs(Run& run) {
     run.result.TaxableBeforeAllowances = Money::fromDouble(
         run.gross + fourDecimals(p.BenefitInKind) - run.single.TaxFreeMonthly + run.vlAdded);
     run.taxableBeforeAllowances = run.result.TaxableBeforeAllowances.toDouble();
-    if (Trace* t = run.trace) {
+    if (Trace* t = run.trace) [[unlikely]] {
         t->step(TF::TaxableBeforeAllowances, "steuerpflichtiger Arbeitslohn", TraceOp::Sum,
                 TR::FourDecimals, "§ 19 EStG, § 8 EStG, § 3 EStG")
             .amount("Bruttolohn", run.gross)
@@ -313,13 +338,13 @@ void chamberContribution(Run& run) {
         t->is(c);
     };
     run.result.ChamberContribution = chamber(base);
-    if (run.trace) {
+    if (run.trace) [[unlikely]] {
         traceChamber(base, run.result.ChamberContribution);
         run.trace->produce(TF::ChamberContribution, "Kammerbeitrag");
     }
     if (run.oneOff != 0) {
         run.result.ChamberOneOff = run.result.ChamberContribution - chamber(base - run.oneOff);
-        if (Trace* t = run.trace) {
+        if (Trace* t = run.trace) [[unlikely]] {
             traceChamber(base - run.oneOff, chamber(base - run.oneOff));
             t->step(TF::ChamberOneOff, "Kammerbeitrag aus dem Einmalbezug", TraceOp::Sum,
                     TR::FourDecimals, "Arbeitnehmerkammergesetz des Landes")
@@ -343,7 +368,7 @@ void taxableWage(Run& run) {
     }
     run.result.PensionAllowance = Money::fromDouble(pension);
     int pensionStep = -1;
-    if (Trace* t = run.trace) {
+    if (Trace* t = run.trace) [[unlikely]] {
         const char* rule = "§ 19 Abs. 2 EStG, § 24a EStG";
         if (p.Age64 || fourDecimals(p.PensionIncome) > 0) {
             t->step(TF::None, "Versorgungsfreibetrag und Altersentlastungsbetrag", TraceOp::Tariff,
@@ -383,7 +408,7 @@ void taxableWage(Run& run) {
     run.result.TaxableMonthly =
         Money::fromDouble(run.taxableAfterDirectInsurance - pension - cardMonthly);
     run.taxable = run.result.TaxableMonthly.toDouble();
-    if (Trace* t = run.trace) {
+    if (Trace* t = run.trace) [[unlikely]] {
         const bool reduced = p.DirectInsuranceFromWage || limit >= run.directTaxed;
         TraceStepBuilder b =
             t->step(TF::TaxableAfterDirectInsurance, "Arbeitslohn nach Direktversicherung",
@@ -439,7 +464,7 @@ void annualTaxes(Run& run) {
     const double annual2 = 12 * (w2 + 0.0067);
     const TableStep step = tableStep(run.year, annual, annual2);
     int vorsorgeStep = -1;
-    if (Trace* t = run.trace) {
+    if (Trace* t = run.trace) [[unlikely]] {
         t->step(TF::None, "Monatslohn mit Rundungszuschlag", TraceOp::Sum, TR::None,
                 "§ 38a Abs. 3 EStG")
             .ref(TF::TaxableMonthly)
@@ -503,7 +528,7 @@ void annualTaxes(Run& run) {
             Vorsorgepauschale(run.splitting, step.u + 1200, p.SpecialTable, run.year);
     }
     run.result.Vorsorgepauschale = p.ConstantRateMode ? 0 : run.vorsorgepauschale;
-    if (Trace* t = run.trace) {
+    if (Trace* t = run.trace) [[unlikely]] {
         if (p.ConstantRateMode) {
             traceFixed(run, TF::Vorsorgepauschale, "Vorsorgepauschale", "pauschale Lohnsteuer", 0,
                        "§ 40 EStG");
@@ -549,7 +574,7 @@ void annualTaxes(Run& run) {
 
     run.result.BaseTaxAnnual = classTax(run, zb) * run.splitting;
     run.result.WageTaxAnnual = classTax(run, zw) * run.splitting;
-    if (Trace* tr = run.trace) {
+    if (Trace* tr = run.trace) [[unlikely]] {
         tr->step(TF::ChildAllowanceAmount, "Kinderfreibeträge", TraceOp::Product, TR::None,
                  "§ 32 Abs. 6 EStG")
             .factor("Kinderfreibetrags-Faktor der Steuerklasse", run.classValues.childFactor)
@@ -679,7 +704,7 @@ void oneOffTax(Run& run) {
     run.result.OneOffSoli = truncateCent(run.result.OneOffTax, rate(run.single.SoliRate), 100);
     run.result.OneOffChurch =
         truncateCent(run.result.OneOffTax, Rate::fromSingle(p.ChurchTaxRate), 100);
-    if (Trace* t = run.trace) {
+    if (Trace* t = run.trace) [[unlikely]] {
         const char* rule = "§ 39b Abs. 3 EStG";
         const bool exact = p.OneOffMethod == 1;
         if (exact) {
@@ -763,7 +788,7 @@ void constantRateAndGauge(Run& run) {
         run.result.WageTaxAnnual = roundTwoDecimals(annual, constantRate).toDouble();
         run.result.BaseTaxAnnual = truncateCent(annual, constantRate).toDouble();
         run.taxFor100More = truncateCent(annual + Money::whole(12 * 1200), constantRate).toDouble();
-        if (Trace* t = run.trace) {
+        if (Trace* t = run.trace) [[unlikely]] {
             const char* rule = "§ 40 EStG";
             t->step(TF::None, "Jahresarbeitslohn", TraceOp::Product, TR::FourDecimals, rule)
                 .ref(TF::TaxableBeforeAllowances)
@@ -810,7 +835,7 @@ void surcharges(Run& run) {
         const Money monthlyHundredths = Money::fromUnits(
             static_cast<std::int64_t>(exact::roundDiv(annualHundredths.units(), 12)));
         soli = max(Money::fromCents(intOf(monthlyHundredths)) + run.result.OneOffSoli, Money());
-        if (Trace* t = run.trace) {
+        if (Trace* t = run.trace) [[unlikely]] {
             const char* rule = "§ 3 SolZG, § 4 SolZG";
             t->step(TF::SoliAnnualHundredths, "Solidaritätszuschlag Jahr (in Hundertsteln)",
                     TraceOp::Tariff, TR::FourDecimals, rule)
@@ -842,7 +867,7 @@ void surcharges(Run& run) {
         const Money annualHundredths =
             money(SoliAnnualCents(base.toDouble(), 1, run.single.SoliRate, run.year));
         soli = truncateCent(annualHundredths, 12 * 100);
-        if (Trace* t = run.trace) {
+        if (Trace* t = run.trace) [[unlikely]] {
             const char* rule = "§ 3 SolZG, § 4 SolZG, § 40 EStG";
             t->step(TF::None, "Jahresarbeitslohn", TraceOp::Product, TR::FourDecimals, rule)
                 .ref(TF::TaxableBeforeAllowances)
@@ -882,7 +907,7 @@ void surcharges(Run& run) {
     Money c = truncateCent(baseMonthly - childDeduction, Rate::fromSingle(p.ChurchTaxRate), 100);
     Trace* const t = run.trace;
     const char* churchRule = "§ 51a EStG, Kirchensteuergesetz des Landes";
-    if (t) {
+    if (t) [[unlikely]] {
         t->step(TF::BaseTaxMonthly, "Maßstabsteuer Monat", TraceOp::Product, TR::TruncateCent,
                 "§ 51a EStG")
             .ref(TF::BaseTaxAnnual)
@@ -909,7 +934,7 @@ void surcharges(Run& run) {
         // The cap rate of the monthly zvE to two decimals, taken as a percentage.
         const Money capCents =
             roundTwoDecimals(money(run.result.ZvEBase), Rate::fromSingle(p.ChurchTaxCapRate), 12);
-        if (t) {
+        if (t) [[unlikely]] {
             const int before = t->last();
             t->step(TF::None, "Kappungsbetrag in Hundertsteln", TraceOp::Product, TR::TwoDecimals,
                     churchRule)
@@ -931,7 +956,7 @@ void surcharges(Run& run) {
         }
         c = min(c, Money::fromUnits(capCents.units() / 100));
     }
-    if (t) {
+    if (t) [[unlikely]] {
         const Money positive = max(c, Money());
         t->step(TF::None, "Kirchensteuer nicht negativ", TraceOp::Max, TR::FourDecimals, churchRule)
             .refPrevious()
@@ -969,7 +994,7 @@ void surcharges(Run& run) {
         }
         if (useMinimum) {
             c = minimum;
-            if (t) {
+            if (t) [[unlikely]] {
                 t->step(TF::None, "Mindestkirchensteuer", TraceOp::Fixed, TR::FourDecimals,
                         "Kirchensteuergesetz des Landes (Mindestbetrag)")
                     .param("Mindestkirchensteuer Monat", minimum.toDouble(), run.year.year())
@@ -982,7 +1007,7 @@ void surcharges(Run& run) {
         traceFixed(run, TF::None, "Kirchensteuer", "höher als der Arbeitslohn", 0, churchRule);
     }
     run.result.ChurchTaxMonthly = c;
-    if (t) {
+    if (t) [[unlikely]] {
         t->produce(TF::ChurchTaxMonthly, "Kirchensteuer");
     }
 }
@@ -991,7 +1016,7 @@ void surcharges(Run& run) {
 void monthlyWageTax(Run& run) {
     const Money tax = truncateCent(money(run.result.WageTaxAnnual), 12) + run.result.OneOffTax;
     run.result.WageTaxMonthly = max(tax, Money());
-    if (Trace* t = run.trace) {
+    if (Trace* t = run.trace) [[unlikely]] {
         const char* rule = "§ 38a Abs. 3 EStG, § 39b Abs. 2 EStG";
         t->step(TF::None, "Lohnsteuer Monat", TraceOp::Product, TR::TruncateCent, rule)
             .ref(TF::WageTaxAnnual)
@@ -1034,7 +1059,7 @@ double svAssessmentBase(const Run& run) {
     if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn && !p.SvGrossOverrideOn) {
         base += std::max(0.0, run.single.DirectInsurance - run.allowances.directInsuranceLimit);
     }
-    if (Trace* t = run.trace) {
+    if (Trace* t = run.trace) [[unlikely]] {
         const char* rule = "§ 14 SGB IV, § 1 ArEV";
         if (p.SvGrossOverrideOn) {
             t->step(TF::SvBaseMonthly, "beitragspflichtiges Arbeitsentgelt", TraceOp::Fixed,
@@ -1112,7 +1137,7 @@ Money pensionTopUp(const Run& run, double wageValue) {
         return Money();
     }
     if (wage > minimumBase) {
-        if (t) {
+        if (t) [[unlikely]] {
             t->step(TF::None, "Aufstockung der Rentenversicherung", TraceOp::Product,
                     TR::TwoDecimals, rule)
                 .ref(TF::SvBaseMonthly)
@@ -1123,7 +1148,7 @@ Money pensionTopUp(const Run& run, double wageValue) {
         return roundTwoDecimals(wage, r - employerRate, 100);
     }
     const auto minimumUnits = exact::roundDiv(minimumContribution, Money::kScale * 100);
-    if (t) {
+    if (t) [[unlikely]] {
         t->step(TF::None, "Mindestbeitrag zur Rentenversicherung", TraceOp::Product,
                 TR::FourDecimals, rule)
             .param("Mindestbeitragsbemessungsgrundlage", minimumBase.toDouble(), run.year.year())
@@ -1165,7 +1190,7 @@ void employeeContributions(Run& run) {
     run.voluntary = base > run.single.KvCeiling || p.KvAlwaysVoluntary;
 
     const auto traceVoluntary = [&] {
-        if (Trace* t = run.trace) {
+        if (Trace* t = run.trace) [[unlikely]] {
             const char* rule = "§ 257 SGB V, § 61 SGB XI";
             t->step(TF::KvEmployee, "KV-Beitrag des Arbeitnehmers (freiwillig versichert)",
                     TraceOp::Sum, TR::FourDecimals, rule)
@@ -1219,7 +1244,7 @@ void employeeContributions(Run& run) {
         case MarginalSvVariant::PrivateHousehold:
             if (p.MarginalRvTopUp) {
                 r.RvEmployee = pensionTopUp(run, base);
-                if (run.trace) {
+                if (run.trace) [[unlikely]] {
                     run.trace->produce(TF::RvEmployee,
                                        "RV-Beitrag des Arbeitnehmers (Aufstockung)");
                 }
@@ -1270,7 +1295,7 @@ void employeeContributions(Run& run) {
     r.AvEmployee = zone(run.single.AvCeiling, run.single.AvRate);
     r.RvEmployee = p.MarginalRvTopUp ? Contribution(base, run.single.RvCeiling, run.single.RvRate)
                                      : zone(run.single.RvCeiling, run.single.RvRate);
-    if (Trace* t = run.trace) {
+    if (Trace* t = run.trace) [[unlikely]] {
         const char* rule = "§ 20 Abs. 2 SGB IV, § 163 Abs. 10 SGB VI";
         t->step(TF::None, "Entgelt über 400", TraceOp::Sum, TR::None, rule)
             .ref(TF::SvBaseMonthly)
@@ -1411,7 +1436,7 @@ OneOffEmployer oneOffContributions(Run& run) {
     CalcResult& r = run.result;
     OneOffEmployer er{};
     if (run.oneOff == 0) {
-        if (run.trace) {
+        if (run.trace) [[unlikely]] {
             const TraceField fields[] = {
                 TF::KvOneOff,        TF::RvOneOff,        TF::AvOneOff,       TF::PvOneOff,
                 TF::OneOffSvShareKv, TF::OneOffSvShareRv, TF::OneOffSvShareAv};
@@ -1450,7 +1475,7 @@ OneOffEmployer oneOffContributions(Run& run) {
     };
     Trace* const t = run.trace;
     int amountStep = -1;
-    if (t) {
+    if (t) [[unlikely]] {
         t->step(TF::None, "Einmalbezug ohne pauschal versteuerte Direktversicherung", TraceOp::Sum,
                 TR::None, kRuleOneOffSv)
             .amount("Einmalbezug", run.oneOff)
@@ -1481,7 +1506,7 @@ OneOffEmployer oneOffContributions(Run& run) {
     const auto traceOneOff = [&](TraceField field, const char* name, TraceFormula formula,
                                  const OneOffBranch& b, const char* ceilingName, double value,
                                  Money shown) {
-        if (!t) {
+        if (!t) [[likely]] {
             return;
         }
         const int year = rates.inDm ? run.year.year() - 1 : run.year.year();
@@ -1507,7 +1532,7 @@ OneOffEmployer oneOffContributions(Run& run) {
     };
     const auto traceContribution = [&](TraceField field, const char* name, const OneOffBranch& b,
                                        const char* ceilingName, bool applies) {
-        if (!t) {
+        if (!t) [[likely]] {
             return;
         }
         if (!applies) {
@@ -1529,7 +1554,7 @@ OneOffEmployer oneOffContributions(Run& run) {
     r.OneOffSvShareKv = notVoluntary != 0 ? liable(kv) : Money();
     r.OneOffSvShareRv = liable(rv);
     r.OneOffSvShareAv = liable(av);
-    if (t) {
+    if (t) [[unlikely]] {
         traceContribution(TF::KvOneOff, "KV-Beitrag auf den Einmalbezug", kv, kvCeilingName(p),
                           notVoluntary != 0);
         traceContribution(TF::RvOneOff, "RV-Beitrag auf den Einmalbezug", rv, rvCeilingName(p),
@@ -1570,7 +1595,7 @@ OneOffEmployer oneOffContributions(Run& run) {
     er.levy2 =
         contribution(branch(2 * p.Levy2Rate, rates.rvCeilingEr, fourDecimals(p.SvBaseSoFarRv)));
     er.bg = Money::fromDouble((run.oneOff - offset) * p.BgRate / 100);
-    if (t) {
+    if (t) [[unlikely]] {
         const auto employer = [&](int slot, const char* name, const OneOffBranch& b,
                                   const char* ceilingName, bool applies) {
             traceContribution(TF::None, name, b, ceilingName, applies);
@@ -1610,7 +1635,7 @@ OneOffEmployer oneOffContributions(Run& run) {
     r.RvEmployee += r.RvOneOff;
     r.AvEmployee += r.AvOneOff;
     r.PvEmployee += r.PvOneOff;
-    if (t) {
+    if (t) [[unlikely]] {
         traceSum(run, TF::KvEmployee, "KV-Beitrag des Arbeitnehmers mit Einmalbezug", kRuleOneOffSv,
                  {{TF::KvEmployee, 1}, {TF::KvOneOff, 1}}, r.KvEmployee);
         traceSum(run, TF::RvEmployee, "RV-Beitrag des Arbeitnehmers mit Einmalbezug", kRuleOneOffSv,
@@ -1659,7 +1684,7 @@ void lazSaving(Run& run) {
         diff(run.single.RvCeiling, run.single.RvRate) +
         diff(run.single.AvCeiling, run.single.AvRate) +
         diff(run.single.RvCeiling, 2 * p.Levy1Rate) + diff(run.single.RvCeiling, 2 * p.Levy2Rate);
-    if (Trace* t = run.trace) {
+    if (Trace* t = run.trace) [[unlikely]] {
         const char* rule = "§ 7 Abs. 1a SGB IV";
         t->step(TF::None, "Entgelt nach Umwandlung ins LAZ-Konto", TraceOp::Sum, TR::None, rule)
             .ref(TF::SvBaseMonthly)
@@ -1734,7 +1759,7 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
             .ref(run.oneOffEmployerSteps[oneOffSlot])
             .is(value);
     };
-    if (t) {
+    if (t) [[unlikely]] {
         traceEmployer(TF::RvEmployer, "RV-Arbeitgeberanteil", kRuleRv, 2, rvCeilingName(p),
                       run.single.RvCeiling, r.RvEmployerRate, false, 0, r.RvEmployer);
         traceEmployer(TF::AvEmployer, "AV-Arbeitgeberanteil", kRuleAv, 3, avCeilingName(p),
@@ -1748,7 +1773,7 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
     }
     const auto marginalShare = [&](TraceField field, const char* name, const char* ceilingName,
                                    double ceiling, double rateValue, int times, Money value) {
-        if (!t) {
+        if (!t) [[likely]] {
             return;
         }
         traceHalfShare(run, TF::None, name, kRuleMarginal, ceilingName, ceiling,
@@ -1848,7 +1873,7 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
              variant == MarginalSvVariant::PrivateHousehold) &&
             p.MarginalRvTopUp) {
             r.RvEmployee = pensionTopUp(run, base);
-            if (t) {
+            if (t) [[unlikely]] {
                 t->produce(TF::RvEmployee, "RV-Beitrag des Arbeitnehmers (Aufstockung)");
             }
         }
@@ -1867,7 +1892,7 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
         r.SvTotal -= Money::fromDouble(fourDecimals(p.PvEmployerSubsidy)) +
                      Money::fromDouble(fourDecimals(p.KvEmployerSubsidy));
     }
-    if (t) {
+    if (t) [[unlikely]] {
         const char* rule = "§ 28d SGB IV, § 28e SGB IV";
         if (kvEmployee == r.KvEmployee) {
             traceSum(run, TF::SvEmployeeTotal, "Sozialversicherung des Arbeitnehmers", rule,
@@ -1904,7 +1929,7 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
         bgBase += run.single.DirectInsurance;
     }
     r.BgContribution = truncateCent(money(bgBase), rate(p.BgRate), 100);
-    if (t) {
+    if (t) [[unlikely]] {
         traceHalfShare(run, TF::Levy1, "Umlage U1 (Lohnfortzahlung)", "§ 14 LFZG", rvCeilingName(p),
                        run.single.RvCeiling, "doppelter Umlagesatz (%)", 2 * p.Levy1Rate, r.Levy1);
         traceHalfShare(run, TF::Levy2, "Umlage U2 (Mutterschaft)", "§ 14 LFZG", rvCeilingName(p),
@@ -1944,7 +1969,7 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
     r.Levy1OneOff = oneOff.levy1;
     r.Levy2OneOff = oneOff.levy2;
     r.BgOneOff = oneOff.bg;
-    if (t) {
+    if (t) [[unlikely]] {
         const struct {
             TraceField field;
             const char* name;
@@ -1980,7 +2005,7 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
             r.FlatTaxEmployerMonthly = flat;
         }
     }
-    if (t) {
+    if (t) [[unlikely]] {
         const char* rule = "§ 40b EStG, § 40 Abs. 3 EStG";
         const bool inOneOff = !p.DirectInsuranceFromWage && run.oneOff > 0;
         if (!p.FlatTaxEmployeeBorne) {
@@ -2010,7 +2035,7 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
         r.FlatTaxEmployerMonthly =
             Money::fromDouble((run.taxable - run.oneOff) * p.FlatTaxRate * factor / 100);
         r.FlatTaxEmployerOneOff = Money::fromDouble(run.oneOff * p.FlatTaxRate * factor / 100);
-        if (t) {
+        if (t) [[unlikely]] {
             const char* rule = "§ 40a EStG";
             t->step(TF::None, "Faktor mit Kirchensteuer und Solidaritätszuschlag", TraceOp::Sum,
                     TR::None, rule)
@@ -2042,7 +2067,7 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
     if (run.marginalEmployer && p.marginalTaxOption() == MarginalTaxOption::FreeOrTwoPercent &&
         fromApril2003(run.year, p.Month)) {
         r.FlatTaxEmployerMonthly += roundHalfUpCent(r.TaxableMonthly, Rate::whole(2), 100);
-        if (t) {
+        if (t) [[unlikely]] {
             t->step(TF::None, "einheitliche Pauschsteuer 2 %", TraceOp::Product, TR::HalfUpCent,
                     "§ 40a Abs. 2 EStG")
                 .ref(TF::TaxableMonthly)
@@ -2110,7 +2135,7 @@ void employerCost(Run& run) {
         }
         cost += run.single.TaxFreeMonthly;
         r.EmployerCost = Money::fromDouble(cost);
-        if (Trace* tr = run.trace) {
+        if (Trace* tr = run.trace) [[unlikely]] {
             // Recorded as the engine adds it up: the pieces, then their running sum.
             const char* rule = "§ 28e SGB IV, § 40a EStG, § 249b SGB V, § 172 Abs. 3 SGB VI";
             tr->step(TF::None, "Gesamtbrutto ohne steuerfreie Bezüge", TraceOp::Sum, TR::None, rule)
@@ -2263,7 +2288,7 @@ void employerCost(Run& run) {
             cost += Money::fromDouble(run.single.DirectInsurance);
         }
         r.EmployerCost = cost;
-        if (Trace* t = run.trace) {
+        if (Trace* t = run.trace) [[unlikely]] {
             TraceStepBuilder b = t->step(TF::EmployerCost, "Personalkosten", TraceOp::Sum,
                                          TR::FourDecimals, "§ 28e SGB IV, § 40b EStG, § 14 LFZG");
             b.ref(TF::TotalGross)
@@ -2323,7 +2348,7 @@ void payout(Run& run) {
     r.NetForGarnishment = Money::fromDouble(fourDecimals(p.VwlTransfer) - adjustments) + r.Payout;
     r.TotalGross =
         Money::fromDouble(run.gross + run.oneOff + fourDecimals(p.BenefitInKind) + run.vlAdded);
-    if (Trace* t = run.trace) {
+    if (Trace* t = run.trace) [[unlikely]] {
         const char* rule = "§ 38 Abs. 3 EStG, § 28g SGB IV";
         t->step(TF::None, "Be- und Abzüge laut Eingabe", TraceOp::Sum, TR::None,
                 "Arbeitsvertrag (§ 611 BGB)")

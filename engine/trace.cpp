@@ -165,17 +165,23 @@ void TraceStepBuilder::is(double value) {
 
 TraceStepBuilder Trace::step(TraceField field, const char* name, TraceOp op, TraceRounding rounding,
                              const char* rule) {
-    TraceStep& s = m_steps.emplace_back();
+    if (m_count == m_steps.size()) {
+        m_steps.emplace_back();
+    }
+    TraceStep& s = m_steps[m_count++];
+    s.operands.clear();
+    s.formula = TraceFormula::None;
+    s.result = 0;
     s.field = field;
     s.name = name;
     s.op = op;
     s.rounding = rounding;
     s.rule = rule;
-    return TraceStepBuilder(*this, m_steps.size() - 1);
+    return TraceStepBuilder(*this, m_count - 1);
 }
 
 void Trace::is(double value) {
-    TraceStepBuilder(*this, m_steps.size() - 1).is(value);
+    TraceStepBuilder(*this, m_count - 1).is(value);
 }
 
 void Trace::addRef(std::size_t to, int index, int sgn) {
@@ -186,7 +192,7 @@ void Trace::addRef(std::size_t to, int index, int sgn) {
 }
 
 void Trace::produce(TraceField field, const char* name) {
-    TraceStep& s = m_steps.back();
+    TraceStep& s = m_steps[m_count - 1];
     s.field = field;
     s.name = name;
     m_last[static_cast<std::size_t>(field)] = last();
@@ -194,7 +200,7 @@ void Trace::produce(TraceField field, const char* name) {
 
 std::vector<Trace::Line> Trace::lineage(int index) const {
     std::vector<Line> lines;
-    if (index < 0 || index >= static_cast<int>(m_steps.size())) {
+    if (index < 0 || index >= static_cast<int>(m_count)) {
         return lines;
     }
     // Depth first with an explicit stack; references always point backwards, so it ends.
@@ -214,7 +220,7 @@ std::vector<Trace::Line> Trace::lineage(int index) const {
 }
 
 void Trace::clear() {
-    m_steps.clear();
+    m_count = 0;
     m_last.fill(-1);
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -211,9 +212,9 @@ public:
     // Names the step begun last as the one that produces a field.
     void produce(TraceField field, const char* name);
 
-    const std::vector<TraceStep>& steps() const { return m_steps; }
+    std::span<const TraceStep> steps() const { return {m_steps.data(), m_count}; }
     // The index of the step begun last, and of the latest step producing a field (or −1).
-    int last() const { return static_cast<int>(m_steps.size()) - 1; }
+    int last() const { return static_cast<int>(m_count) - 1; }
     int lastOf(TraceField field) const { return m_last[static_cast<std::size_t>(field)]; }
     // The indexes of the steps that lead to the step at index (itself first), depth first, each
     // with its depth: the tree of how the amount arose.
@@ -227,7 +228,10 @@ public:
 private:
     friend class TraceStepBuilder;
     void addRef(std::size_t to, int index, int sgn);
+    // Steps and their operand lists are kept when the trace is cleared and used again, so that
+    // a trace recorded again and again stops allocating.
     std::vector<TraceStep> m_steps;
+    std::size_t m_count = 0;
     std::array<int, static_cast<std::size_t>(TraceField::Count)> m_last{};
 };
 

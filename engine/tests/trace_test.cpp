@@ -356,6 +356,32 @@ TEST(Trace, ReplayReproducesEveryStepAndEveryAmountOfRandomCases) {
     }
 }
 
+// A cleared trace recorded again holds what a fresh one holds, nothing of the run before.
+TEST(Trace, ClearedTraceRecordsLikeAFreshOne) {
+    Case big = test::caseFor(2003, 6, 4000.00);
+    big.setOneOffPayment(3000);
+    Case small = test::caseFor(2004, 6, 600.00);
+    Trace reused;
+    Recalculate(big.profile(), big.params(), &reused);
+    reused.clear();
+    EXPECT_EQ(reused.lastOf(TraceField::Payout), -1);
+    Recalculate(small.profile(), small.params(), &reused);
+    Trace fresh;
+    Recalculate(small.profile(), small.params(), &fresh);
+    ASSERT_EQ(reused.steps().size(), fresh.steps().size());
+    for (std::size_t i = 0; i < fresh.steps().size(); ++i) {
+        const TraceStep& a = reused.steps()[i];
+        const TraceStep& b = fresh.steps()[i];
+        EXPECT_EQ(std::string(a.name), b.name);
+        EXPECT_EQ(a.formula, b.formula);
+        EXPECT_EQ(a.result, b.result);
+        ASSERT_EQ(a.operands.size(), b.operands.size()) << a.name;
+    }
+    for (const TraceFieldInfo& info : tracedResultFields()) {
+        EXPECT_EQ(reused.lastOf(info.field), fresh.lastOf(info.field)) << info.key;
+    }
+}
+
 TEST(Trace, LineageIndentsTheStepsBehindAnAmount) {
     Case c = test::caseFor(2004, 6, 2000.00);
     IncomeProfile p = c.profile();
