@@ -262,7 +262,9 @@ struct CaseDraw {
 Case randomCase(CaseDraw& d) {
     StartValues start = test::plainStart();
     Case c(start, d.pick(1, 12));
-    const int year = d.pick(1992, 2005);
+    // One case in ten in 2002, where a one-off payment under the March clause is settled in
+    // the previous year's DM.
+    const int year = d.chance(10) ? 2002 : d.pick(1992, 2005);
     c.selectYear(CalcYear::fromYear(year), false);
     c.setEastStates(d.chance(30));
     c.chooseState(d.pick(0, c.profile().EastStates ? 5 : 10));
@@ -280,7 +282,11 @@ Case randomCase(CaseDraw& d) {
                          : band < 8 ? d.pick(90000, 600000) / 100.0
                                     : d.pick(600000, 2500000) / 100.0;
     c.setGross(Money::fromDouble(gross));
-    if (d.chance(25)) {
+    const bool marginal = d.chance(25);
+    if (marginal && d.chance(70)) {
+        c.setGross(Money::fromCents(d.pick(0, 90000)));
+    }
+    if (marginal) {
         MarginalOptions o;
         o.rulesApply = true;
         o.slidingZoneOn = d.chance(60);
@@ -294,7 +300,8 @@ Case randomCase(CaseDraw& d) {
         if (c.profile().OneOffMethod == 1) {
             c.fillExactMethodDefaults();
         }
-        if (d.chance(20)) {
+        if (d.chance(30)) {
+            c.setMonth(d.pick(1, 3));
             c.setMarchClause(true);
         }
         c.setOneOffPayment(d.pick(10000, 800000) / 100.0);
@@ -313,6 +320,27 @@ Case randomCase(CaseDraw& d) {
     if (d.chance(10)) {
         c.profile().BenefitInKind = static_cast<float>(d.pick(0, 400));
         c.profile().NetAdjustment1 = static_cast<float>(d.pick(-200, 200));
+    }
+    if (d.chance(10)) {
+        // Converted pay: support fund, LAZ account, Pensionskasse, Pensionsfonds.
+        c.profile().Deduction2 = static_cast<Deduction2Type>(d.pick(1, 4));
+        c.profile().NetAdjustment2 = -static_cast<float>(d.pick(0, 400));
+        c.profile().TaxFreeMonthly = static_cast<float>(d.pick(0, 150));
+    }
+    if (d.chance(5)) {
+        c.profile().SvGrossOverrideOn = true;
+        c.profile().SvGrossOverride = static_cast<float>(d.pick(0, 6000));
+    }
+    if (d.chance(5)) {
+        c.profile().KvAlwaysVoluntary = true;
+        c.setKvRoundingScheme(d.pick(0, 3));
+    }
+    if (d.chance(10)) {
+        c.profile().TaxCardAllowance = static_cast<float>(d.pick(0, 6000));
+        c.profile().PensionIncome = static_cast<float>(d.pick(0, 800));
+        c.profile().FlatTaxEmployeeBorne = d.chance(50);
+        c.profile().ChamberRate = 0.15f;
+        c.profile().ChamberMax = static_cast<float>(d.pick(0, 20));
     }
     c.recalculate();
     return c;
