@@ -20,6 +20,7 @@
 #include "calculators/calculators_commands.h"
 #include "couples/couples_commands.h"
 #include "insight/curve_commands.h"
+#include "insight/trace_ui.h"
 #include "links/links_commands.h"
 #include "output/output_commands.h"
 #include "presentation/amount_text.h"
@@ -146,6 +147,7 @@ void MainWindow::wireCommands() {
     tables::registerCommands(*m_commands, *m_context);
     couples::registerCommands(*m_commands, *m_context);
     insight::registerCurveCommands(*m_commands, *m_context);
+    insight::registerCommands(*m_commands, *m_context);
 
     const auto setChecked = [this](const char* id, bool on) {
         m_commands->action(QString::fromLatin1(id))->setChecked(on);

@@ -12,6 +12,7 @@
 #include "cli/result_fields.h"
 #include "cli/reverse_options.h"
 #include "cli/table_options.h"
+#include "cli/trace_options.h"
 #include "cli/visible_text.h"
 
 #include <ctime>
@@ -52,9 +53,13 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     CalculatorOptions calculators;
     ReverseOptions reverse;
     CurveOptions curve;
+    TraceOptions traces;
     std::optional<std::string> bad = takeOutputOptions(all, outputs);
     if (!bad) {
         bad = takeCurveOptions(all, curve);
+    }
+    if (!bad) {
+        bad = takeTraceOptions(all, traces);
     }
     if (!bad) {
         bad = takeTableOptions(all, table);
@@ -163,12 +168,18 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
                "oder --csv\n";
         return 2;
     }
+    if (traces.trace && (batch || outputs.any() || table.any() || couplesOptions.any() ||
+                         calculators.statisticsGross)) {
+        err << "gehaltor-cli: --trace ergänzt die Ergebnisse eines Falls, nicht --batch, "
+               "--report, --csv, --table, --couples oder --statistics\n";
+        return 2;
+    }
     if (batch && (table.any() || couplesOptions.any())) {
         err << "gehaltor-cli: --table und --couples gelten für einen Fall, nicht mit --batch\n";
         return 2;
     }
     if (curve.any() && (batch || outputs.any() || reverse.any() || calculators.any() ||
-                        table.any() || couplesOptions.any())) {
+                        table.any() || couplesOptions.any() || traces.trace)) {
         err << "gehaltor-cli: --curve schreibt seine Punkte allein, für einen Fall (nur mit "
                "--json)\n";
         return 2;
@@ -240,10 +251,18 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
         }
     } else if (json) {
         writer.json(c.profile(), c.result(), session.notices(), 0, extras);
+        if (traces.trace) {
+            const std::string line = writer.text();
+            writer.clear();
+            out << withTraceMember(line, traceJsonOf(c));
+        }
     } else {
         writer.resultLines(c.result());
         for (const NamedAmount& extra : extras) {
             writer.amountLine(extra.name, extra.amount);
+        }
+        if (traces.trace && writer.flushTo(out)) {
+            out << traceTextOf(c);
         }
         // The end of a search and the breakdown follow the result lines.
         if (!searched.text.empty() && writer.flushTo(out)) {

@@ -193,6 +193,11 @@ constexpr std::array kOptions{
            "Zeile der Feldnamen des CSV-Exports, vor dem Datensatz", nullptr},
     Option{"separator", G::Program, A::Choice, "semicolon|tab|comma", 0, 0,
            "Feldtrenner des CSV-Exports; ohne: der Feldtrenner der Starteinstellungen", nullptr},
+    // The calculation trace: handled by the command line (cli/trace_options).
+    Option{"trace", G::Program, A::None, "", 0, 0,
+           "Berechnungsweg nach den Ergebnissen: jeder Schritt mit Operanden, Rundung und "
+           "Rechtsgrundlage; mit --json als Feld Trace",
+           nullptr},
     // The side calculators: handled by the command line (cli/calculator_options).
     Option{"garnishable", G::Program, A::Whole, "PERSONEN", 0, 99,
            "Pfändbarer Betrag des Nettos bei so vielen Unterhaltsberechtigten: Garnishable "

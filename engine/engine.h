@@ -13,6 +13,7 @@
 #include "engine/start_values.h"
 #include "engine/surcharges.h"
 #include "engine/tariff.h"
+#include "engine/trace.h"
 #include "engine/wage_tax.h"
 #include "engine/year_parameters.h"
 #include "engine/year_tables.h"

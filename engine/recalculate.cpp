@@ -4,6 +4,7 @@
 #include "engine/one_off.h"
 #include "engine/surcharges.h"
 #include "engine/tariff.h"
+#include "engine/trace.h"
 #include "engine/wage_tax.h"
 
 #include <algorithm>
@@ -79,13 +80,104 @@ struct Run {
     bool marginalEmployer = false;
     bool shortTerm = false;
     double vlAdded = 0;
+    Trace* trace = nullptr;
+    // Trace steps of the employer's one-off parts (kv, pv, rv, av, levy 1, levy 2, BG).
+    int oneOffEmployerSteps[7] = {-1, -1, -1, -1, -1, -1, -1};
 
-    Run(IncomeProfile& p, const YearParameters& yp, CalcResult& r)
+    Run(IncomeProfile& p, const YearParameters& yp, CalcResult& r, Trace* t)
         : profile(p), params(yp), single(p, yp), result(r), year(p.Year),
           allowances(YearAllowances::of(p.Year)),
           classValues(ClassValues::of(p.TaxClass, p.ConstantRateMode, p.Year)),
-          splitting(classValues.splitting) {}
+          splitting(classValues.splitting), trace(t) {}
 };
+
+// Recording helpers; each does nothing unless the run records a trace.
+using TF = TraceField;
+using TR = TraceRounding;
+
+// The recorders are kept out of the way of the untraced run: called only with a trace, never
+// inlined into the stages.
+[[gnu::cold, gnu::noinline]] void recordFixed(Trace& t, TraceField field, const char* name,
+                                              const char* why, double value, const char* rule) {
+    t.step(field, name, TraceOp::Fixed, TR::FourDecimals, rule).amount(why, value);
+    t.is(value);
+}
+
+// A value a rule sets as it stands: an entry of the case, or 0 where the rule excludes it.
+inline void traceFixed(const Run& run, TraceField field, const char* name, const char* why,
+                       double value, const char* rule) {
+    if (run.trace) [[unlikely]] {
+        recordFixed(*run.trace, field, name, why, value, rule);
+    }
+}
+
+[[gnu::cold, gnu::noinline]] void recordHalfShare(const Run& run, TraceField field,
+                                                  const char* name, const char* rule,
+                                                  const char* ceilingName, double ceiling,
+                                                  const char* rateName, double rate, Money value,
+                                                  TraceField baseField, int baseStep) {
+    Trace* t = run.trace;
+    t->step(field, name, TraceOp::HalfShare, TR::HalfUpCent, rule)
+        .ref(baseStep >= 0 ? baseStep : t->lastOf(baseField))
+        .param(ceilingName, ceiling, run.year.year())
+        .factor(rateName, rate)
+        .is(value);
+}
+
+// A half share min(base, ceiling) · rate / 200 on the assessment base in the latest step of
+// baseField (or at baseStep when given).
+inline void traceHalfShare(const Run& run, TraceField field, const char* name, const char* rule,
+                           const char* ceilingName, double ceiling, const char* rateName,
+                           double rate, Money value, TraceField baseField = TF::SvBaseMonthly,
+                           int baseStep = -1) {
+    if (run.trace) [[unlikely]] {
+        recordHalfShare(run, field, name, rule, ceilingName, ceiling, rateName, rate, value,
+                        baseField, baseStep);
+    }
+}
+
+[[gnu::cold, gnu::noinline]] void recordSum(Trace& t, TraceField field, const char* name,
+                                            const char* rule,
+                                            std::initializer_list<std::pair<TraceField, int>> parts,
+                                            Money value) {
+    TraceStepBuilder b = t.step(field, name, TraceOp::Sum, TR::FourDecimals, rule);
+    for (const auto& [f, sign] : parts) {
+        b.ref(f, sign);
+    }
+    b.is(value);
+}
+
+// A result field made of the latest steps of other fields: their sum, each with its sign.
+inline void traceSum(const Run& run, TraceField field, const char* name, const char* rule,
+                     std::initializer_list<std::pair<TraceField, int>> parts, Money value) {
+    if (run.trace) [[unlikely]] {
+        recordSum(*run.trace, field, name, rule, parts, value);
+    }
+}
+
+const char* rvCeilingName(const IncomeProfile& p) {
+    if (p.Knappschaft) {
+        return p.RvArea != 0 ? "KnRV-Beitragsbemessungsgrenze Ost"
+                             : "KnRV-Beitragsbemessungsgrenze West";
+    }
+    return p.RvArea != 0 ? "RV-Beitragsbemessungsgrenze Ost" : "RV-Beitragsbemessungsgrenze West";
+}
+const char* kvCeilingName(const IncomeProfile& p) {
+    return p.KvArea != 0 ? "KV-Beitragsbemessungsgrenze Ost" : "KV-Beitragsbemessungsgrenze West";
+}
+const char* avCeilingName(const IncomeProfile& p) {
+    return p.RvArea != 0 ? "AV-Beitragsbemessungsgrenze Ost" : "AV-Beitragsbemessungsgrenze West";
+}
+const char* pvCeilingName(const IncomeProfile& p) {
+    return p.KvArea != 0 ? "PV-Beitragsbemessungsgrenze Ost" : "PV-Beitragsbemessungsgrenze West";
+}
+
+constexpr const char* kRuleKv = "§ 249 SGB V, § 226 SGB V";
+constexpr const char* kRuleRv = "§ 168 SGB VI, § 162 SGB VI";
+constexpr const char* kRuleAv = "§ 346 SGB III (bis 1997 § 167 AFG)";
+constexpr const char* kRulePv = "§ 58 SGB XI";
+constexpr const char* kRuleMarginal = "§ 8 SGB IV, § 249b SGB V, § 172 Abs. 3 SGB VI";
+constexpr const char* kRuleOneOffSv = "§ 23a SGB IV";
 
 // Stages 1–4: capital-forming benefits, direct insurance, gross, taxable before allowances.
 void prepareInputs(Run& run) {
@@ -96,6 +188,12 @@ void prepareInputs(Run& run) {
     }
     run.result.VwlTransferShown = Money::fromDouble(fourDecimals(p.VwlTransfer));
     run.result.VlEmployerShareShown = Money::fromDouble(fourDecimals(p.VlEmployerShare));
+    traceFixed(run, TF::VwlTransferShown, "vermögenswirksame Leistung (Überweisung)",
+               "Betrag laut Vertrag (bis 1998 höchstens 78 DM)", fourDecimals(p.VwlTransfer),
+               "§ 2 5. VermBG");
+    traceFixed(run, TF::VlEmployerShareShown, "VL-Anteil des Arbeitgebers",
+               "Betrag laut Vertrag (bis 1998 höchstens 78 DM)", fourDecimals(p.VlEmployerShare),
+               "§ 2 5. VermBG");
 
     run.directTaxed = p.DirectInsuranceCapOn ? std::min<double>(run.single.DirectInsurance,
                                                                 run.allowances.directInsuranceLimit)
@@ -106,6 +204,44 @@ void prepareInputs(Run& run) {
     const Money flatSoli = truncateCent(flatTax, rate(run.single.SoliRate), 100);
     const Money flatChurch = truncateCent(flatTax, rate(run.single.FlatChurchTaxRate), 100);
     const bool borne = p.FlatTaxEmployeeBorne;
+    if (Trace* t = run.trace) [[unlikely]] {
+        const char* rule = "§ 40b EStG";
+        if (p.DirectInsuranceCapOn) {
+            t->step(TF::DirectInsuranceTaxed, "pauschal versteuerte Direktversicherung",
+                    TraceOp::Min, TR::FourDecimals, rule)
+                .amount("Beitrag zur Direktversicherung", run.single.DirectInsurance)
+                .param("Höchstbetrag der Pauschalierung je Monat",
+                       run.allowances.directInsuranceLimit, run.year.year());
+        } else {
+            t->step(TF::DirectInsuranceTaxed, "pauschal versteuerte Direktversicherung",
+                    TraceOp::Fixed, TR::FourDecimals, rule)
+                .amount("Beitrag zur Direktversicherung (ohne Höchstbetrag)",
+                        run.single.DirectInsurance);
+        }
+        t->is(run.directTaxed);
+        t->step(TF::DirectInsuranceFlatBase, "pauschal zu versteuernder Betrag", TraceOp::Sum,
+                TR::None, rule)
+            .amount("Direktversicherung", run.directTaxed)
+            .amount("weiterer pauschal versteuerter Betrag", fourDecimals(p.DirectInsuranceExtra));
+        t->is(run.flatAmount);
+        t->step(TF::FlatTax, "pauschale Lohnsteuer", TraceOp::Product, TR::TruncateCent, rule)
+            .ref(TF::DirectInsuranceFlatBase)
+            .factor("Pauschsteuersatz (%)", p.FlatTaxRate)
+            .factor("Prozent", 100, -1);
+        t->is(flatTax);
+        t->step(TF::FlatSoli, "Solidaritätszuschlag auf die pauschale Lohnsteuer", TraceOp::Product,
+                TR::TruncateCent, "§ 3 SolZG, § 4 SolZG")
+            .ref(TF::FlatTax)
+            .factor("Solidaritätszuschlag (%)", run.single.SoliRate)
+            .factor("Prozent", 100, -1);
+        t->is(flatSoli);
+        t->step(TF::FlatChurch, "pauschale Kirchensteuer", TraceOp::Product, TR::TruncateCent,
+                "§ 51a EStG, Kirchensteuergesetz des Landes")
+            .ref(TF::FlatTax)
+            .factor("pauschaler Kirchensteuersatz (%)", run.single.FlatChurchTaxRate)
+            .factor("Prozent", 100, -1);
+        t->is(flatChurch);
+    }
     run.flatTax = flatTax.toDouble();
     run.flatSoli = borne ? flatSoli.toDouble() : 0.0;
     run.flatChurch = borne ? flatChurch.toDouble() : 0.0;
@@ -116,6 +252,29 @@ void prepareInputs(Run& run) {
     if (!p.DirectInsuranceFromWage && fourDecimals(p.OneOffPayment) > 0) {
         run.result.FlatTaxOneOff = run.result.FlatTaxShown;
     }
+    if (Trace* t = run.trace) [[unlikely]] {
+        if (borne) {
+            TraceStepBuilder b =
+                t->step(TF::FlatTaxShown, "pauschale Steuern des Arbeitnehmers", TraceOp::Sum,
+                        TR::FourDecimals, "§ 40b Abs. 4 EStG, § 40 Abs. 3 EStG");
+            if (p.FlatChurchTaxApplies) {
+                b.ref(TF::FlatChurch);
+            }
+            b.ref(TF::FlatSoli).ref(TF::FlatTax).is(run.result.FlatTaxShown);
+        } else {
+            traceFixed(run, TF::FlatTaxShown, "pauschale Steuern des Arbeitnehmers",
+                       "trägt der Arbeitgeber", 0, "§ 40 Abs. 3 EStG");
+        }
+        if (run.result.FlatTaxOneOff != Money()) {
+            t->step(TF::FlatTaxOneOff, "pauschale Steuern aus dem Einmalbezug", TraceOp::Fixed,
+                    TR::FourDecimals, "§ 40b EStG")
+                .ref(TF::FlatTaxShown);
+            t->is(run.result.FlatTaxOneOff);
+        } else {
+            traceFixed(run, TF::FlatTaxOneOff, "pauschale Steuern aus dem Einmalbezug",
+                       "nicht aus einem Einmalbezug gezahlt", 0, "§ 40b EStG");
+        }
+    }
 
     run.gross = p.GrossMonthly.toDouble();
     run.oneOff = fourDecimals(p.OneOffPayment);
@@ -124,6 +283,15 @@ void prepareInputs(Run& run) {
     run.result.TaxableBeforeAllowances = Money::fromDouble(
         run.gross + fourDecimals(p.BenefitInKind) - run.single.TaxFreeMonthly + run.vlAdded);
     run.taxableBeforeAllowances = run.result.TaxableBeforeAllowances.toDouble();
+    if (Trace* t = run.trace) [[unlikely]] {
+        t->step(TF::TaxableBeforeAllowances, "steuerpflichtiger Arbeitslohn", TraceOp::Sum,
+                TR::FourDecimals, "§ 19 EStG, § 8 EStG, § 3 EStG")
+            .amount("Bruttolohn", run.gross)
+            .amount("Sachbezüge", fourDecimals(p.BenefitInKind))
+            .amount("steuerfreie Bezüge", run.single.TaxFreeMonthly, -1)
+            .amount("VL-Anteil des Arbeitgebers", run.vlAdded);
+        t->is(run.result.TaxableBeforeAllowances);
+    }
 }
 
 // Stage 5: Arbeitnehmerkammer.
@@ -140,9 +308,53 @@ void chamberContribution(Run& run) {
         }
         return max(c, Money());
     };
+    // The same, recorded: Int(b · 2 · rate) / 200 from the threshold on, up to the maximum.
+    const auto traceChamber = [&](double b, Money c) {
+        Trace* t = run.trace;
+        const char* rule = "Arbeitnehmerkammergesetz des Landes";
+        if (fourDecimals(p.ChamberFrom) <= b) {
+            t->step(TF::None, "Kammerbeitrag vor Höchstbetrag", TraceOp::Product, TR::HalfCentDown,
+                    rule)
+                .amount("Arbeitslohn mit Einmalbezug", b)
+                .factor("doppelter Kammerbeitragssatz (‰)", 2.0 * fourDecimals(p.ChamberRate));
+            t->is(HalfTruncated(b, b + 1, 2.0 * fourDecimals(p.ChamberRate)));
+        } else {
+            t->step(TF::None, "Kammerbeitrag vor Höchstbetrag", TraceOp::Fixed, TR::FourDecimals,
+                    rule)
+                .amount("Arbeitslohn unter der Beitragsschwelle", 0);
+            t->is(0.0);
+        }
+        if (fourDecimals(p.ChamberMax) > 0) {
+            t->step(TF::None, "Kammerbeitrag nach Höchstbetrag", TraceOp::Min, TR::FourDecimals,
+                    rule)
+                .refPrevious()
+                .amount("Höchstbetrag", fourDecimals(p.ChamberMax));
+            t->is(min(Money::fromDouble(t->steps().back().operands[0].value),
+                      Money::fromDouble(fourDecimals(p.ChamberMax))));
+        }
+        t->step(TF::None, "Kammerbeitrag", TraceOp::Max, TR::FourDecimals, rule)
+            .refPrevious()
+            .amount("nicht negativ", 0);
+        t->is(c);
+    };
     run.result.ChamberContribution = chamber(base);
+    if (run.trace) [[unlikely]] {
+        traceChamber(base, run.result.ChamberContribution);
+        run.trace->produce(TF::ChamberContribution, "Kammerbeitrag");
+    }
     if (run.oneOff != 0) {
         run.result.ChamberOneOff = run.result.ChamberContribution - chamber(base - run.oneOff);
+        if (Trace* t = run.trace) [[unlikely]] {
+            traceChamber(base - run.oneOff, chamber(base - run.oneOff));
+            t->step(TF::ChamberOneOff, "Kammerbeitrag aus dem Einmalbezug", TraceOp::Sum,
+                    TR::FourDecimals, "Arbeitnehmerkammergesetz des Landes")
+                .ref(TF::ChamberContribution)
+                .refPrevious(-1);
+            t->is(run.result.ChamberOneOff);
+        }
+    } else {
+        traceFixed(run, TF::ChamberOneOff, "Kammerbeitrag aus dem Einmalbezug", "kein Einmalbezug",
+                   0, "Arbeitnehmerkammergesetz des Landes");
     }
 }
 
@@ -155,6 +367,30 @@ void taxableWage(Run& run) {
                                           run.taxableBeforeAllowances + run.single.TaxFreeMonthly);
     }
     run.result.PensionAllowance = Money::fromDouble(pension);
+    int pensionStep = -1;
+    if (Trace* t = run.trace) [[unlikely]] {
+        const char* rule = "§ 19 Abs. 2 EStG, § 24a EStG";
+        if (p.Age64 || fourDecimals(p.PensionIncome) > 0) {
+            t->step(TF::None, "Versorgungsfreibetrag und Altersentlastungsbetrag", TraceOp::Tariff,
+                    TR::None, rule)
+                .formulaOf(TraceFormula::PensionAllowance)
+                .factor("Jahr", run.year.code)
+                .factor("64 Jahre alt", flag(p.Age64))
+                .amount("Versorgungsbezüge", fourDecimals(p.PensionIncome))
+                .amount("Arbeitslohn", run.taxableBeforeAllowances + run.single.TaxFreeMonthly)
+                .is(pension);
+            pensionStep = t->last();
+            t->step(TF::PensionAllowance, "Versorgungs- und Altersentlastungsfreibetrag Monat",
+                    TraceOp::Fixed, TR::FourDecimals, rule)
+                .refPrevious()
+                .is(run.result.PensionAllowance);
+        } else {
+            traceFixed(run, TF::PensionAllowance,
+                       "Versorgungs- und Altersentlastungsfreibetrag Monat",
+                       "keine Versorgungsbezüge, unter 64 Jahren", 0, rule);
+            pensionStep = t->last();
+        }
+    }
 
     run.taxableAfterDirectInsurance = run.taxableBeforeAllowances;
     const double limit = run.allowances.directInsuranceLimit;
@@ -172,6 +408,39 @@ void taxableWage(Run& run) {
     run.result.TaxableMonthly =
         Money::fromDouble(run.taxableAfterDirectInsurance - pension - cardMonthly);
     run.taxable = run.result.TaxableMonthly.toDouble();
+    if (Trace* t = run.trace) [[unlikely]] {
+        const bool reduced = p.DirectInsuranceFromWage || limit >= run.directTaxed;
+        TraceStepBuilder b =
+            t->step(TF::TaxableAfterDirectInsurance, "Arbeitslohn nach Direktversicherung",
+                    TraceOp::Sum, TR::None, "§ 40b EStG, § 19 EStG");
+        b.ref(TF::TaxableBeforeAllowances);
+        if (reduced) {
+            const double excess =
+                p.DirectInsuranceFromWage ? 0.0 : std::max(0.0, run.single.DirectInsurance - limit);
+            b.amount("Direktversicherung über dem Höchstbetrag", excess);
+            if (p.DirectInsuranceFromWage) {
+                b.amount("Direktversicherung aus dem Lohn", run.directTaxed, -1);
+            }
+            if (run.params.FlatTaxReducesTaxable) {
+                b.amount("vom Arbeitnehmer getragene pauschale Steuern",
+                         flag(p.FlatChurchTaxApplies) * run.flatChurch + run.flatSoli +
+                             flag(p.FlatTaxEmployeeBorne) * run.flatTax,
+                         -1);
+            }
+        }
+        b.is(run.taxableAfterDirectInsurance);
+        t->step(TF::CardAllowanceMonthly, "Freibetrag der Lohnsteuerkarte Monat", TraceOp::Product,
+                TR::TruncateCent, "§ 39a EStG")
+            .amount("Freibetrag der Lohnsteuerkarte Jahr", fourDecimals(p.TaxCardAllowance))
+            .factor("Monate", 12, -1)
+            .is(cardMonthly);
+        t->step(TF::TaxableMonthly, "steuerpflichtiger Arbeitslohn nach Freibeträgen", TraceOp::Sum,
+                TR::FourDecimals, "§ 39a EStG, § 19 Abs. 2 EStG, § 24a EStG")
+            .ref(TF::TaxableAfterDirectInsurance)
+            .ref(pensionStep, -1)
+            .ref(TF::CardAllowanceMonthly, -1)
+            .is(run.result.TaxableMonthly);
+    }
 }
 
 double classTax(const Run& run, double z) {
@@ -194,6 +463,64 @@ void annualTaxes(Run& run) {
     const double annual = 12 * (run.taxable + 0.0067);
     const double annual2 = 12 * (w2 + 0.0067);
     const TableStep step = tableStep(run.year, annual, annual2);
+    int vorsorgeStep = -1;
+    if (Trace* t = run.trace) [[unlikely]] {
+        t->step(TF::None, "Monatslohn mit Rundungszuschlag", TraceOp::Sum, TR::None,
+                "§ 38a Abs. 3 EStG")
+            .ref(TF::TaxableMonthly)
+            .factor("Zuschlag", 0.0067)
+            .is(run.taxable + 0.0067);
+        t->step(TF::AnnualWage, "Jahresarbeitslohn", TraceOp::Product, TR::None,
+                "§ 38a Abs. 3 EStG, § 39b Abs. 2 EStG")
+            .factor("Monate", 12)
+            .refPrevious()
+            .is(annual);
+        const int annualStep = t->last();
+        t->step(TF::None, "Arbeitslohn ohne Kartenfreibetrag", TraceOp::Sum, TR::None,
+                "§ 38a Abs. 3 EStG")
+            .ref(TF::TaxableAfterDirectInsurance)
+            .ref(TF::PensionAllowance, -1)
+            .is(w2);
+        t->step(TF::None, "Arbeitslohn ohne Kartenfreibetrag mit Rundungszuschlag", TraceOp::Sum,
+                TR::None, "§ 38a Abs. 3 EStG")
+            .refPrevious()
+            .factor("Zuschlag", 0.0067)
+            .is(w2 + 0.0067);
+        t->step(TF::None, "Jahresarbeitslohn ohne Kartenfreibetrag", TraceOp::Product, TR::None,
+                "§ 38a Abs. 3 EStG")
+            .factor("Monate", 12)
+            .refPrevious()
+            .is(annual2);
+        const int annual2Step = t->last();
+        t->step(TF::TableWage, "Jahresarbeitslohn der Tabellenstufe", TraceOp::Tariff, TR::None,
+                "§ 38c EStG, § 32a Abs. 2 EStG")
+            .formulaOf(TraceFormula::TableStepWage)
+            .ref(annualStep)
+            .ref(annual2Step)
+            .factor("Jahr", run.year.code)
+            .is(step.m);
+        if (p.TaxClass < 5) {
+            t->step(TF::None, "Bemessung der Vorsorgepauschale (Tabellenstufe)", TraceOp::Tariff,
+                    TR::None, "§ 38c EStG, § 10c EStG")
+                .formulaOf(TraceFormula::TableStepVorsorge)
+                .ref(annualStep)
+                .ref(annual2Step)
+                .factor("Jahr", run.year.code)
+                .is(step.u);
+            t->step(TF::None, "Vorsorgepauschale", TraceOp::Tariff, TR::None, "§ 10c EStG")
+                .formulaOf(TraceFormula::Vorsorgepauschale)
+                .factor("Splitting", run.splitting)
+                .refPrevious()
+                .factor("besondere Tabelle", flag(p.SpecialTable))
+                .factor("Jahr", run.year.code)
+                .is(Vorsorgepauschale(run.splitting, step.u, p.SpecialTable, run.year));
+        } else {
+            t->step(TF::None, "Vorsorgepauschale", TraceOp::Fixed, TR::None, "§ 10c EStG")
+                .amount("Steuerklasse V und VI: keine Vorsorgepauschale", 0)
+                .is(0.0);
+        }
+        vorsorgeStep = t->last();
+    }
 
     if (p.TaxClass < 5) {
         run.vorsorgepauschale = Vorsorgepauschale(run.splitting, step.u, p.SpecialTable, run.year);
@@ -201,6 +528,17 @@ void annualTaxes(Run& run) {
             Vorsorgepauschale(run.splitting, step.u + 1200, p.SpecialTable, run.year);
     }
     run.result.Vorsorgepauschale = p.ConstantRateMode ? 0 : run.vorsorgepauschale;
+    if (Trace* t = run.trace) [[unlikely]] {
+        if (p.ConstantRateMode) {
+            traceFixed(run, TF::Vorsorgepauschale, "Vorsorgepauschale", "pauschale Lohnsteuer", 0,
+                       "§ 40 EStG");
+        } else {
+            t->step(TF::Vorsorgepauschale, "Vorsorgepauschale", TraceOp::Fixed, TR::None,
+                    "§ 10c EStG")
+                .ref(vorsorgeStep)
+                .is(run.result.Vorsorgepauschale);
+        }
+    }
 
     const double childUnit = fourDecimals(run.params.ChildAllowanceUnit);
     const double specialExpense =
@@ -236,6 +574,70 @@ void annualTaxes(Run& run) {
 
     run.result.BaseTaxAnnual = classTax(run, zb) * run.splitting;
     run.result.WageTaxAnnual = classTax(run, zw) * run.splitting;
+    if (Trace* tr = run.trace) [[unlikely]] {
+        tr->step(TF::ChildAllowanceAmount, "Kinderfreibeträge", TraceOp::Product, TR::None,
+                 "§ 32 Abs. 6 EStG")
+            .factor("Kinderfreibetrags-Faktor der Steuerklasse", run.classValues.childFactor)
+            .factor("Kinderfreibetragszähler", fourDecimals(p.ChildAllowances))
+            .param("Kinderfreibetrag", childUnit, run.year.year())
+            .is(k);
+        const auto zve = [&](TraceField field, const char* name, bool withChildren, double z,
+                             double value) {
+            TraceStepBuilder b =
+                tr->step(field, name, TraceOp::Sum, TR::None, "§ 2 Abs. 5 EStG, § 39b Abs. 2 EStG")
+                    .ref(TF::TableWage)
+                    .amount("Rundung Steuerklasse VI", t, -1)
+                    .param("Arbeitnehmer-Pauschbetrag", run.classValues.employeeAllowance,
+                           run.year.year(), -1)
+                    .param("Sonderausgaben-Pauschbetrag", specialExpense, run.year.year(), -1)
+                    .param("Haushaltsfreibetrag", run.classValues.householdAllowance,
+                           run.year.year(), -1)
+                    .ref(vorsorgeStep, -1);
+            if (withChildren) {
+                b.ref(TF::ChildAllowanceAmount, -1);
+            }
+            b.is(z);
+            if (p.TaxClass == 3) {
+                tr->step(TF::None, "halbes zu versteuerndes Einkommen (Splitting)",
+                         TraceOp::Product, TR::None, "§ 32a Abs. 5 EStG")
+                    .refPrevious()
+                    .factor("Splitting", 2, -1)
+                    .is(z / 2);
+            }
+            tr->step(TF::None, "zu versteuerndes Einkommen der Tabellenstufe", TraceOp::Tariff,
+                     TR::None, "§ 32a Abs. 2 EStG")
+                .formulaOf(TraceFormula::RoundToStep)
+                .refPrevious()
+                .factor("Jahr", run.year.code)
+                .is(value);
+        };
+        const auto tax = [&](TraceField field, const char* name, double zvE, double value) {
+            const bool classV = p.TaxClass >= 5;
+            TraceStepBuilder b =
+                tr->step(TF::None, classV ? "Lohnsteuer Klasse V/VI" : "Einkommensteuer-Tarif",
+                         TraceOp::Tariff, TR::None,
+                         classV ? "§ 39b Abs. 2 EStG" : "§ 32a EStG, § 52 EStG")
+                    .formulaOf(classV ? TraceFormula::ClassVTax : TraceFormula::TariffForClass)
+                    .refPrevious()
+                    .factor("Jahr", run.year.code);
+            if (!classV) {
+                b.factor("ohne Entlastung", flag(p.LowIncomeReliefOff))
+                    .factor("Steuerklasse", p.TaxClass);
+            }
+            b.is(classTax(run, zvE));
+            tr->step(field, name, TraceOp::Product, TR::None, "§ 32a Abs. 5 EStG, § 38a EStG")
+                .refPrevious()
+                .factor("Splitting", run.splitting)
+                .is(value);
+        };
+        zve(TF::ZvEBase, "zu versteuerndes Jahreseinkommen", true, run.result.ZvEBase, zb);
+        tr->produce(TF::ZvEForBaseTax, "zu versteuerndes Jahreseinkommen der Tabellenstufe");
+        tax(TF::BaseTaxAnnual, "Maßstabsteuer Jahr", zb, run.result.BaseTaxAnnual);
+        zve(TF::None, "zu versteuerndes Jahreseinkommen für die Lohnsteuer",
+            p.ChildAllowanceInWageTax, common - flag(p.ChildAllowanceInWageTax) * k, zw);
+        tr->produce(TF::ZvEForWageTax, "zu versteuerndes Jahreseinkommen für die Lohnsteuer");
+        tax(TF::WageTaxAnnual, "Lohnsteuer Jahr", zw, run.result.WageTaxAnnual);
+    }
     if (p.TaxClass >= 5) {
         run.taxFor100More = classTax(run, zw + 1200) * run.splitting;
     } else {
@@ -251,6 +653,12 @@ void annualTaxes(Run& run) {
         run.result.WageTaxAnnual = 0;
         run.result.BaseTaxAnnual = 0;
         run.taxFor100More = 0;
+        traceFixed(run, TF::WageTaxAnnual, "Lohnsteuer Jahr",
+                   "geringfügige Beschäftigung: pauschal oder steuerfrei", 0,
+                   "§ 40a EStG, § 3 Nr. 39 EStG");
+        traceFixed(run, TF::BaseTaxAnnual, "Maßstabsteuer Jahr",
+                   "geringfügige Beschäftigung: pauschal oder steuerfrei", 0,
+                   "§ 40a EStG, § 3 Nr. 39 EStG");
     }
 }
 
@@ -258,6 +666,13 @@ void annualTaxes(Run& run) {
 void oneOffTax(Run& run) {
     const IncomeProfile& p = run.profile;
     if (run.oneOff == 0) {
+        const char* rule = "§ 39b Abs. 3 EStG";
+        traceFixed(run, TF::OneOffTax, "Lohnsteuer auf den Einmalbezug", "kein Einmalbezug", 0,
+                   rule);
+        traceFixed(run, TF::OneOffSoli, "Solidaritätszuschlag auf den Einmalbezug",
+                   "kein Einmalbezug", 0, "§ 3 SolZG");
+        traceFixed(run, TF::OneOffChurch, "Kirchensteuer auf den Einmalbezug", "kein Einmalbezug",
+                   0, "§ 51a EStG");
         return;
     }
     const double tm = run.taxable;
@@ -289,6 +704,79 @@ void oneOffTax(Run& run) {
     run.result.OneOffSoli = truncateCent(run.result.OneOffTax, rate(run.single.SoliRate), 100);
     run.result.OneOffChurch =
         truncateCent(run.result.OneOffTax, Rate::fromSingle(p.ChurchTaxRate), 100);
+    if (Trace* t = run.trace) [[unlikely]] {
+        const char* rule = "§ 39b Abs. 3 EStG";
+        const bool exact = p.OneOffMethod == 1;
+        if (exact) {
+            t->step(TF::None, "Arbeitslohn bisher mit laufendem Monat", TraceOp::Sum, TR::None,
+                    rule)
+                .amount("steuerpflichtiger Arbeitslohn bisher", fourDecimals(p.TaxableSoFar))
+                .ref(TF::TaxableMonthly)
+                .is(fourDecimals(p.TaxableSoFar) + tm);
+            t->step(TF::None, "hochgerechneter Jahresarbeitslohn", TraceOp::Product, TR::None, rule)
+                .factor("Monate", 12)
+                .refPrevious()
+                .factor("Monate bisher", month, -1)
+                .is(12.0 * (fourDecimals(p.TaxableSoFar) + tm) / month);
+            t->step(TF::None, "voraussichtlicher Jahresarbeitslohn", TraceOp::Sum, TR::None, rule)
+                .refPrevious()
+                .amount("Einmalbezüge bisher", fourDecimals(p.OneOffSoFar))
+                .is(exactBase);
+        } else if (p.DirectInsuranceFromWage) {
+            t->step(TF::None, "Monatslohn mit Rundungszuschlag", TraceOp::Sum, TR::None, rule)
+                .ref(TF::TaxableMonthly)
+                .factor("Zuschlag", 0.0067)
+                .is(tm + 0.0067);
+            t->step(TF::None, "Jahresarbeitslohn", TraceOp::Product, TR::None, rule)
+                .factor("Monate", 12)
+                .refPrevious()
+                .is(a0);
+        } else {
+            t->step(TF::None, "Jahresarbeitslohn", TraceOp::Product, TR::None, rule)
+                .factor("Monate", 12)
+                .ref(TF::TaxableMonthly)
+                .is(a0);
+        }
+        t->produce(TF::OneOffAnnualBefore, "Jahresarbeitslohn ohne Einmalbezug");
+        TraceStepBuilder b = t->step(TF::OneOffAnnualAfter, "Jahresarbeitslohn mit Einmalbezug",
+                                     TraceOp::Sum, TR::None, rule);
+        b.ref(TF::OneOffAnnualBefore).amount("Einmalbezug", run.oneOff);
+        if (!p.DirectInsuranceFromWage) {
+            b.amount("pauschal versteuerte Direktversicherung über dem Höchstbetrag", v, -1);
+        }
+        b.is(a1);
+        const auto annualTax = [&](TraceField field, const char* name, double value) {
+            t->step(field, name, TraceOp::Tariff, TR::None, "§ 32a EStG, § 39b Abs. 3 EStG")
+                .formulaOf(TraceFormula::AnnualTax)
+                .ref(field == TF::OneOffTaxBefore ? TF::OneOffAnnualBefore : TF::OneOffAnnualAfter)
+                .factor("Steuerklasse", p.TaxClass)
+                .factor("besondere Tabelle", flag(p.SpecialTable))
+                .factor("Jahr", run.year.code)
+                .factor("ohne Entlastung", flag(p.LowIncomeReliefOff))
+                .is(value);
+        };
+        annualTax(TF::OneOffTaxBefore, "Jahreslohnsteuer ohne Einmalbezug",
+                  AnnualTax(a0, p.TaxClass, p.SpecialTable, run.year, p.LowIncomeReliefOff));
+        annualTax(TF::OneOffTaxAfter, "Jahreslohnsteuer mit Einmalbezug",
+                  AnnualTax(a1, p.TaxClass, p.SpecialTable, run.year, p.LowIncomeReliefOff));
+        t->step(TF::OneOffTax, "Lohnsteuer auf den Einmalbezug", TraceOp::Sum, TR::FourDecimals,
+                rule)
+            .ref(TF::OneOffTaxAfter)
+            .ref(TF::OneOffTaxBefore, -1)
+            .is(run.result.OneOffTax);
+        t->step(TF::OneOffSoli, "Solidaritätszuschlag auf den Einmalbezug", TraceOp::Product,
+                TR::TruncateCent, "§ 3 SolZG, § 4 SolZG")
+            .ref(TF::OneOffTax)
+            .factor("Solidaritätszuschlag (%)", run.single.SoliRate)
+            .factor("Prozent", 100, -1)
+            .is(run.result.OneOffSoli);
+        t->step(TF::OneOffChurch, "Kirchensteuer auf den Einmalbezug", TraceOp::Product,
+                TR::TruncateCent, "§ 51a EStG, Kirchensteuergesetz des Landes")
+            .ref(TF::OneOffTax)
+            .factor("Kirchensteuersatz (%)", fourDecimals(p.ChurchTaxRate))
+            .factor("Prozent", 100, -1)
+            .is(run.result.OneOffChurch);
+    }
 }
 
 // Stage 9: constant-rate mode, short-term employment and the marginal-rate gauge.
@@ -300,11 +788,33 @@ void constantRateAndGauge(Run& run) {
         run.result.WageTaxAnnual = roundTwoDecimals(annual, constantRate).toDouble();
         run.result.BaseTaxAnnual = truncateCent(annual, constantRate).toDouble();
         run.taxFor100More = truncateCent(annual + Money::whole(12 * 1200), constantRate).toDouble();
+        if (Trace* t = run.trace) [[unlikely]] {
+            const char* rule = "§ 40 EStG";
+            t->step(TF::None, "Jahresarbeitslohn", TraceOp::Product, TR::FourDecimals, rule)
+                .ref(TF::TaxableBeforeAllowances)
+                .factor("Monate", 12)
+                .is(annual);
+            const int annualStep = t->last();
+            t->step(TF::WageTaxAnnual, "Lohnsteuer Jahr (Pauschsteuersatz)", TraceOp::Product,
+                    TR::TwoDecimals, rule)
+                .ref(annualStep)
+                .factor("Pauschsteuersatz", constantRate.toDouble())
+                .is(run.result.WageTaxAnnual);
+            t->step(TF::BaseTaxAnnual, "Maßstabsteuer Jahr (Pauschsteuersatz)", TraceOp::Product,
+                    TR::TruncateCent, rule)
+                .ref(annualStep)
+                .factor("Pauschsteuersatz", constantRate.toDouble())
+                .is(run.result.BaseTaxAnnual);
+        }
     }
     if (run.shortTerm) {
         run.result.WageTaxAnnual = 0;
         run.result.BaseTaxAnnual = 0;
         run.taxFor100More = 0;
+        traceFixed(run, TF::WageTaxAnnual, "Lohnsteuer Jahr",
+                   "kurzfristige Beschäftigung: pauschal versteuert", 0, "§ 40a Abs. 1 EStG");
+        traceFixed(run, TF::BaseTaxAnnual, "Maßstabsteuer Jahr",
+                   "kurzfristige Beschäftigung: pauschal versteuert", 0, "§ 40a Abs. 1 EStG");
     }
     if (p.ConstantRateMode) {
         run.result.MarginalTaxRate = 100 * constantRate.toDouble();
@@ -325,12 +835,67 @@ void surcharges(Run& run) {
         const Money monthlyHundredths = Money::fromUnits(
             static_cast<std::int64_t>(exact::roundDiv(annualHundredths.units(), 12)));
         soli = max(Money::fromCents(intOf(monthlyHundredths)) + run.result.OneOffSoli, Money());
+        if (Trace* t = run.trace) [[unlikely]] {
+            const char* rule = "§ 3 SolZG, § 4 SolZG";
+            t->step(TF::SoliAnnualHundredths, "Solidaritätszuschlag Jahr (in Hundertsteln)",
+                    TraceOp::Tariff, TR::FourDecimals, rule)
+                .formulaOf(TraceFormula::SoliAnnual)
+                .ref(TF::BaseTaxAnnual)
+                .factor("Splitting", run.splitting)
+                .factor("Solidaritätszuschlag (%)", run.single.SoliRate)
+                .factor("Jahr", run.year.code)
+                .is(annualHundredths);
+            t->step(TF::None, "Solidaritätszuschlag Monat", TraceOp::Product, TR::TruncateCent,
+                    rule)
+                .refPrevious()
+                .factor("Monate", 12, -1)
+                .factor("Hundertstel", 100, -1)
+                .is(Money::fromCents(intOf(monthlyHundredths)));
+            t->step(TF::None, "Solidaritätszuschlag mit Einmalbezug", TraceOp::Sum,
+                    TR::FourDecimals, rule)
+                .refPrevious()
+                .ref(TF::OneOffSoli)
+                .is(Money::fromCents(intOf(monthlyHundredths)) + run.result.OneOffSoli);
+            t->step(TF::SoliMonthly, "Solidaritätszuschlag", TraceOp::Max, TR::FourDecimals, rule)
+                .refPrevious()
+                .amount("nicht negativ", 0)
+                .is(soli);
+        }
     } else if (!p.NoSoliInConstantMode && !run.shortTerm) {
         const Money base = roundTwoDecimals(run.result.TaxableBeforeAllowances * 12,
                                             Rate::fromSingle(p.ConstantRate));
         const Money annualHundredths =
             money(SoliAnnualCents(base.toDouble(), 1, run.single.SoliRate, run.year));
         soli = truncateCent(annualHundredths, 12 * 100);
+        if (Trace* t = run.trace) [[unlikely]] {
+            const char* rule = "§ 3 SolZG, § 4 SolZG, § 40 EStG";
+            t->step(TF::None, "Jahresarbeitslohn", TraceOp::Product, TR::FourDecimals, rule)
+                .ref(TF::TaxableBeforeAllowances)
+                .factor("Monate", 12)
+                .is(run.result.TaxableBeforeAllowances * 12);
+            t->step(TF::None, "pauschale Lohnsteuer Jahr", TraceOp::Product, TR::TwoDecimals, rule)
+                .refPrevious()
+                .factor("Pauschsteuersatz", fourDecimals(p.ConstantRate))
+                .is(base);
+            t->step(TF::SoliAnnualHundredths, "Solidaritätszuschlag Jahr (in Hundertsteln)",
+                    TraceOp::Tariff, TR::FourDecimals, rule)
+                .formulaOf(TraceFormula::SoliAnnual)
+                .refPrevious()
+                .factor("Splitting", 1)
+                .factor("Solidaritätszuschlag (%)", run.single.SoliRate)
+                .factor("Jahr", run.year.code)
+                .is(annualHundredths);
+            t->step(TF::SoliMonthly, "Solidaritätszuschlag", TraceOp::Product, TR::TruncateCent,
+                    rule)
+                .refPrevious()
+                .factor("Monate", 12, -1)
+                .factor("Hundertstel", 100, -1)
+                .is(soli);
+        }
+    } else {
+        traceFixed(run, TF::SoliMonthly, "Solidaritätszuschlag",
+                   run.shortTerm ? "kurzfristige Beschäftigung" : "ohne Solidaritätszuschlag", 0,
+                   "§ 40 EStG, § 3 SolZG");
     }
     run.result.SoliMonthly = soli;
 
@@ -340,11 +905,73 @@ void surcharges(Run& run) {
             ? money(fourDecimals(p.ChildAllowances) * run.classValues.childFactor * 12.5)
             : Money();
     Money c = truncateCent(baseMonthly - childDeduction, Rate::fromSingle(p.ChurchTaxRate), 100);
+    Trace* const t = run.trace;
+    const char* churchRule = "§ 51a EStG, Kirchensteuergesetz des Landes";
+    if (t) [[unlikely]] {
+        t->step(TF::BaseTaxMonthly, "Maßstabsteuer Monat", TraceOp::Product, TR::TruncateCent,
+                "§ 51a EStG")
+            .ref(TF::BaseTaxAnnual)
+            .factor("Monate", 12, -1)
+            .is(baseMonthly);
+        t->step(TF::None, "Kinderabzug", TraceOp::Product, TR::FourDecimals, churchRule)
+            .factor("Kinderfreibetragszähler", fourDecimals(p.ChildAllowances))
+            .factor("Kinderfreibetrags-Faktor der Steuerklasse", run.classValues.childFactor)
+            .param("Kinderabzug je Kind und Monat", run.params.ChurchChildDeduction ? 12.5 : 0.0,
+                   run.year.year())
+            .is(childDeduction);
+        t->step(TF::None, "Bemessungsgrundlage der Kirchensteuer", TraceOp::Sum, TR::FourDecimals,
+                churchRule)
+            .ref(TF::BaseTaxMonthly)
+            .refPrevious(-1)
+            .is(baseMonthly - childDeduction);
+        t->step(TF::None, "Kirchensteuer Monat", TraceOp::Product, TR::TruncateCent, churchRule)
+            .refPrevious()
+            .factor("Kirchensteuersatz (%)", fourDecimals(p.ChurchTaxRate))
+            .factor("Prozent", 100, -1)
+            .is(c);
+    }
     if (fourDecimals(p.ChurchTaxCapRate) > 0) {
         // The cap rate of the monthly zvE to two decimals, taken as a percentage.
         const Money capCents =
             roundTwoDecimals(money(run.result.ZvEBase), Rate::fromSingle(p.ChurchTaxCapRate), 12);
+        if (t) [[unlikely]] {
+            const int before = t->last();
+            t->step(TF::None, "Kappungsbetrag in Hundertsteln", TraceOp::Product, TR::TwoDecimals,
+                    churchRule)
+                .ref(TF::ZvEBase)
+                .factor("Kappungssatz (% des zu versteuernden Einkommens)",
+                        fourDecimals(p.ChurchTaxCapRate))
+                .factor("Monate", 12, -1)
+                .is(capCents);
+            t->step(TF::ChurchTaxCap, "Kappungsbetrag Monat", TraceOp::Product, TR::FourDecimals,
+                    churchRule)
+                .refPrevious()
+                .factor("Prozent", 100, -1)
+                .is(Money::fromUnits(capCents.units() / 100));
+            t->step(TF::None, "Kirchensteuer nach Kappung", TraceOp::Min, TR::FourDecimals,
+                    churchRule)
+                .ref(before)
+                .ref(TF::ChurchTaxCap)
+                .is(min(c, Money::fromUnits(capCents.units() / 100)));
+        }
         c = min(c, Money::fromUnits(capCents.units() / 100));
+    }
+    if (t) [[unlikely]] {
+        const Money positive = max(c, Money());
+        t->step(TF::None, "Kirchensteuer nicht negativ", TraceOp::Max, TR::FourDecimals, churchRule)
+            .refPrevious()
+            .amount("nicht negativ", 0)
+            .is(positive);
+        t->step(TF::None, "Kirchensteuer mit Einmalbezug", TraceOp::Sum, TR::FourDecimals,
+                churchRule)
+            .refPrevious()
+            .ref(TF::OneOffChurch)
+            .is(positive + run.result.OneOffChurch);
+        t->step(TF::ChurchTaxBeforeOneOff, "Kirchensteuer vor Mindestbetrag", TraceOp::Max,
+                TR::FourDecimals, churchRule)
+            .refPrevious()
+            .amount("nicht negativ", 0)
+            .is(max(positive + run.result.OneOffChurch, Money()));
     }
     c = max(c, Money());
     c = max(c + run.result.OneOffChurch, Money());
@@ -367,18 +994,43 @@ void surcharges(Run& run) {
         }
         if (useMinimum) {
             c = minimum;
+            if (t) [[unlikely]] {
+                t->step(TF::None, "Mindestkirchensteuer", TraceOp::Fixed, TR::FourDecimals,
+                        "Kirchensteuergesetz des Landes (Mindestbetrag)")
+                    .param("Mindestkirchensteuer Monat", minimum.toDouble(), run.year.year())
+                    .is(c);
+            }
         }
     }
     if (c > money(run.taxable + run.oneOff)) {
         c = Money();
+        traceFixed(run, TF::None, "Kirchensteuer", "höher als der Arbeitslohn", 0, churchRule);
     }
     run.result.ChurchTaxMonthly = c;
+    if (t) [[unlikely]] {
+        t->produce(TF::ChurchTaxMonthly, "Kirchensteuer");
+    }
 }
 
 // Stage 11: the month's wage tax and the tax ratio.
 void monthlyWageTax(Run& run) {
     const Money tax = truncateCent(money(run.result.WageTaxAnnual), 12) + run.result.OneOffTax;
     run.result.WageTaxMonthly = max(tax, Money());
+    if (Trace* t = run.trace) [[unlikely]] {
+        const char* rule = "§ 38a Abs. 3 EStG, § 39b Abs. 2 EStG";
+        t->step(TF::None, "Lohnsteuer Monat", TraceOp::Product, TR::TruncateCent, rule)
+            .ref(TF::WageTaxAnnual)
+            .factor("Monate", 12, -1)
+            .is(truncateCent(money(run.result.WageTaxAnnual), 12));
+        t->step(TF::None, "Lohnsteuer mit Einmalbezug", TraceOp::Sum, TR::FourDecimals, rule)
+            .refPrevious()
+            .ref(TF::OneOffTax)
+            .is(tax);
+        t->step(TF::WageTaxMonthly, "Lohnsteuer", TraceOp::Max, TR::FourDecimals, rule)
+            .refPrevious()
+            .amount("nicht negativ", 0)
+            .is(run.result.WageTaxMonthly);
+    }
     const double denominator = run.gross - run.single.TaxFreeMonthly + run.oneOff + run.vlAdded;
     if (run.gross != 0 && denominator != 0) {
         run.result.TaxRatio =
@@ -407,6 +1059,60 @@ double svAssessmentBase(const Run& run) {
     if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn && !p.SvGrossOverrideOn) {
         base += std::max(0.0, run.single.DirectInsurance - run.allowances.directInsuranceLimit);
     }
+    if (Trace* t = run.trace) [[unlikely]] {
+        const char* rule = "§ 14 SGB IV, § 1 ArEV";
+        if (p.SvGrossOverrideOn) {
+            t->step(TF::SvBaseMonthly, "beitragspflichtiges Arbeitsentgelt", TraceOp::Fixed,
+                    TR::FourDecimals, rule)
+                .amount("eingegebenes SV-Brutto", base)
+                .is(Money::fromDouble(base));
+            return base;
+        }
+        int surplusStep = -1;
+        if (surplus > 0 || (run.year.year() >= 2002 && (type == Deduction2Type::UKasse ||
+                                                        type == Deduction2Type::Pensionskasse))) {
+            t->step(TF::None, "Entgeltumwandlung über 4 % der Beitragsbemessungsgrenze",
+                    TraceOp::Sum, TR::None, "§ 14 Abs. 1 SGB IV, § 115 SGB IV")
+                .amount("Entgeltumwandlung", std::fabs(fourDecimals(p.NetAdjustment2)))
+                .param("4 % der RV-Beitragsbemessungsgrenze West",
+                       0.04 * fourDecimals(run.params.tables.rvCeilingFor(false, 0, run.year)),
+                       run.year.year(), -1)
+                .is(std::fabs(fourDecimals(p.NetAdjustment2)) -
+                    0.04 * fourDecimals(run.params.tables.rvCeilingFor(false, 0, run.year)));
+            t->step(TF::None, "beitragspflichtige Entgeltumwandlung", TraceOp::Max, TR::None,
+                    "§ 14 Abs. 1 SGB IV")
+                .refPrevious()
+                .amount("nicht negativ", 0)
+                .is(surplus);
+            surplusStep = t->last();
+        }
+        int excessStep = -1;
+        if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn) {
+            t->step(TF::None, "Direktversicherung über dem Höchstbetrag", TraceOp::Sum, TR::None,
+                    "§ 40b EStG, § 2 ArEV")
+                .amount("Beitrag zur Direktversicherung", run.single.DirectInsurance)
+                .param("Höchstbetrag der Pauschalierung je Monat",
+                       run.allowances.directInsuranceLimit, run.year.year(), -1)
+                .is(run.single.DirectInsurance - run.allowances.directInsuranceLimit);
+            t->step(TF::None, "beitragspflichtige Direktversicherung", TraceOp::Max, TR::None,
+                    "§ 2 ArEV")
+                .refPrevious()
+                .amount("nicht negativ", 0)
+                .is(std::max(0.0,
+                             run.single.DirectInsurance - run.allowances.directInsuranceLimit));
+            excessStep = t->last();
+        }
+        TraceStepBuilder b = t->step(TF::SvBaseMonthly, "beitragspflichtiges Arbeitsentgelt",
+                                     TraceOp::Sum, TR::FourDecimals, rule);
+        b.ref(TF::TaxableBeforeAllowances);
+        if (surplusStep >= 0 && type != Deduction2Type::Pensionsfonds) {
+            b.ref(surplusStep);
+        }
+        if (excessStep >= 0) {
+            b.ref(excessStep);
+        }
+        b.is(Money::fromDouble(base));
+    }
     return base;
 }
 
@@ -423,13 +1129,46 @@ Money pensionTopUp(const Run& run, double wageValue) {
     // The minimum contribution M·r/100 in hundred-millionths, compared exactly with the wage.
     const exact::Wide minimumContribution =
         static_cast<exact::Wide>(minimumBase.units()) * r.units();
+    Trace* const t = run.trace;
+    const char* rule = "§ 5 Abs. 2 SGB VI, § 163 Abs. 8 SGB VI";
     if (minimumContribution >= static_cast<exact::Wide>(wage.units()) * Money::kScale * 100) {
+        traceFixed(run, TF::None, "Aufstockung der Rentenversicherung",
+                   "Mindestbeitrag nicht erreicht", 0, rule);
         return Money();
     }
     if (wage > minimumBase) {
+        if (t) [[unlikely]] {
+            t->step(TF::None, "Aufstockung der Rentenversicherung", TraceOp::Product,
+                    TR::TwoDecimals, rule)
+                .ref(TF::SvBaseMonthly)
+                .factor("RV-Satz abzüglich Pauschalbeitrag (%)", (r - employerRate).toDouble())
+                .factor("Prozent", 100, -1)
+                .is(roundTwoDecimals(wage, r - employerRate, 100));
+        }
         return roundTwoDecimals(wage, r - employerRate, 100);
     }
     const auto minimumUnits = exact::roundDiv(minimumContribution, Money::kScale * 100);
+    if (t) [[unlikely]] {
+        t->step(TF::None, "Mindestbeitrag zur Rentenversicherung", TraceOp::Product,
+                TR::FourDecimals, rule)
+            .param("Mindestbeitragsbemessungsgrundlage", minimumBase.toDouble(), run.year.year())
+            .factor("RV-Satz (%)", r.toDouble())
+            .factor("Prozent", 100, -1)
+            .is(Money::fromUnits(static_cast<std::int64_t>(minimumUnits)));
+        const int minimumStep = t->last();
+        t->step(TF::None, "Pauschalbeitrag des Arbeitgebers", TraceOp::Product, TR::TwoDecimals,
+                rule)
+            .ref(TF::SvBaseMonthly)
+            .factor("Pauschalbeitrag (%)", employerRate.toDouble())
+            .factor("Prozent", 100, -1)
+            .is(roundTwoDecimals(wage, employerRate, 100));
+        t->step(TF::None, "Aufstockung der Rentenversicherung", TraceOp::Sum, TR::FourDecimals,
+                rule)
+            .ref(minimumStep)
+            .refPrevious(-1)
+            .is(Money::fromUnits(static_cast<std::int64_t>(minimumUnits)) -
+                roundTwoDecimals(wage, employerRate, 100));
+    }
     return Money::fromUnits(static_cast<std::int64_t>(minimumUnits)) -
            roundTwoDecimals(wage, employerRate, 100);
 }
@@ -450,18 +1189,50 @@ void employeeContributions(Run& run) {
     const double pvEmployee = careRateEmployee(run.single.PvRate, p.CareSaxonyFactor);
     run.voluntary = base > run.single.KvCeiling || p.KvAlwaysVoluntary;
 
+    const auto traceVoluntary = [&] {
+        if (Trace* t = run.trace) [[unlikely]] {
+            const char* rule = "§ 257 SGB V, § 61 SGB XI";
+            t->step(TF::KvEmployee, "KV-Beitrag des Arbeitnehmers (freiwillig versichert)",
+                    TraceOp::Sum, TR::FourDecimals, rule)
+                .amount("freiwilliger KV-Beitrag", fourDecimals(p.KvVoluntaryContribution))
+                .amount("Zuschuss des Arbeitgebers zur KV", fourDecimals(p.KvEmployerSubsidy), -1)
+                .is(r.KvEmployee);
+            t->step(TF::PvEmployee, "PV-Beitrag des Arbeitnehmers (freiwillig versichert)",
+                    TraceOp::Sum, TR::FourDecimals, rule)
+                .amount("freiwilliger PV-Beitrag", fourDecimals(p.PvVoluntaryContribution))
+                .amount("Zuschuss des Arbeitgebers zur PV", fourDecimals(p.PvEmployerSubsidy), -1)
+                .is(r.PvEmployee);
+        }
+    };
     const auto normal = [&] {
         r.KvEmployee = Contribution(base, run.single.KvCeiling, kvRate);
         r.PvEmployee = Contribution(base, run.single.PvCeiling, pvEmployee);
+        traceHalfShare(run, TF::KvEmployee, "KV-Beitrag des Arbeitnehmers", kRuleKv,
+                       kvCeilingName(p), run.single.KvCeiling, "KV-Beitragssatz (%)", kvRate,
+                       r.KvEmployee);
+        traceHalfShare(run, TF::PvEmployee, "PV-Beitrag des Arbeitnehmers", kRulePv,
+                       pvCeilingName(p), run.single.PvCeiling,
+                       "PV-Beitragssatz des Arbeitnehmers (%)", pvEmployee, r.PvEmployee);
         if (run.voluntary) {
             VoluntaryKv(p, p.KvRoundingScheme);
             r.KvEmployee = Money::fromDouble(fourDecimals(p.KvVoluntaryContribution) -
                                              fourDecimals(p.KvEmployerSubsidy));
             r.PvEmployee = Money::fromDouble(fourDecimals(p.PvVoluntaryContribution) -
                                              fourDecimals(p.PvEmployerSubsidy));
+            traceVoluntary();
         }
         r.RvEmployee = Contribution(base, run.single.RvCeiling, run.single.RvRate);
         r.AvEmployee = Contribution(base, run.single.AvCeiling, run.single.AvRate);
+        traceHalfShare(run, TF::RvEmployee, "RV-Beitrag des Arbeitnehmers", kRuleRv,
+                       rvCeilingName(p), run.single.RvCeiling, "RV-Beitragssatz (%)",
+                       run.single.RvRate, r.RvEmployee);
+        traceHalfShare(run, TF::AvEmployee, "AV-Beitrag des Arbeitnehmers", kRuleAv,
+                       avCeilingName(p), run.single.AvCeiling, "AV-Beitragssatz (%)",
+                       run.single.AvRate, r.AvEmployee);
+    };
+    const auto traceNone = [&](TraceField field, const char* name) {
+        traceFixed(run, field, name, "geringfügige Beschäftigung: kein Arbeitnehmerbeitrag", 0,
+                   kRuleMarginal);
     };
 
     const bool marginal = base <= fourDecimals(p.MarginalLimit) && p.MarginalRulesApply;
@@ -473,15 +1244,31 @@ void employeeContributions(Run& run) {
         case MarginalSvVariant::PrivateHousehold:
             if (p.MarginalRvTopUp) {
                 r.RvEmployee = pensionTopUp(run, base);
+                if (run.trace) [[unlikely]] {
+                    run.trace->produce(TF::RvEmployee,
+                                       "RV-Beitrag des Arbeitnehmers (Aufstockung)");
+                }
+            } else {
+                traceNone(TF::RvEmployee, "RV-Beitrag des Arbeitnehmers");
             }
+            traceNone(TF::KvEmployee, "KV-Beitrag des Arbeitnehmers");
+            traceNone(TF::PvEmployee, "PV-Beitrag des Arbeitnehmers");
+            traceNone(TF::AvEmployee, "AV-Beitrag des Arbeitnehmers");
             break;
         case MarginalSvVariant::RegularWithoutAv:
             normal();
             r.AvEmployee = Money();
+            traceNone(TF::AvEmployee, "AV-Beitrag des Arbeitnehmers");
             break;
         default:
+            traceNone(TF::KvEmployee, "KV-Beitrag des Arbeitnehmers");
+            traceNone(TF::PvEmployee, "PV-Beitrag des Arbeitnehmers");
+            traceNone(TF::RvEmployee, "RV-Beitrag des Arbeitnehmers");
+            traceNone(TF::AvEmployee, "AV-Beitrag des Arbeitnehmers");
             break;
         }
+        traceFixed(run, TF::SlidingZoneBase, "Bemessungsgrundlage der Gleitzone", "keine Gleitzone",
+                   0, "§ 20 Abs. 2 SGB IV");
         return;
     }
 
@@ -489,6 +1276,8 @@ void employeeContributions(Run& run) {
         base > 400 && base < 800 && fromApril2003(run.year, p.Month) && p.SlidingZoneOn;
     if (!r.SlidingZoneApplies) {
         normal();
+        traceFixed(run, TF::SlidingZoneBase, "Bemessungsgrundlage der Gleitzone", "keine Gleitzone",
+                   0, "§ 20 Abs. 2 SGB IV");
         return;
     }
     // F·400 + (2 − F)·(W − 400), to the cent; F·400 is a whole number of cents.
@@ -506,12 +1295,61 @@ void employeeContributions(Run& run) {
     r.AvEmployee = zone(run.single.AvCeiling, run.single.AvRate);
     r.RvEmployee = p.MarginalRvTopUp ? Contribution(base, run.single.RvCeiling, run.single.RvRate)
                                      : zone(run.single.RvCeiling, run.single.RvRate);
+    if (Trace* t = run.trace) [[unlikely]] {
+        const char* rule = "§ 20 Abs. 2 SGB IV, § 163 Abs. 10 SGB VI";
+        t->step(TF::None, "Entgelt über 400", TraceOp::Sum, TR::None, rule)
+            .ref(TF::SvBaseMonthly)
+            .param("Untergrenze der Gleitzone", 400, run.year.year(), -1)
+            .is(base - 400);
+        t->step(TF::None, "gewichteter Anteil über 400", TraceOp::Product, TR::HalfUpCent, rule)
+            .refPrevious()
+            .factor("2 − F", in2003 ? 1.4005 : 1.4048)
+            .is(reducedBase - Money::fromCents(in2003 ? 23980 : 23808));
+        t->step(TF::SlidingZoneBase, "Bemessungsgrundlage der Gleitzone", TraceOp::Sum,
+                TR::FourDecimals, rule)
+            .param("F × 400", in2003 ? 239.80 : 238.08, run.year.year())
+            .refPrevious()
+            .is(r.SlidingZoneBase);
+        const auto zoneTrace = [&](TraceField field, const char* name, const char* ruleOf,
+                                   const char* ceilingName, double ceiling, const char* rateName,
+                                   double rateValue, Money value) {
+            traceHalfShare(run, TF::None, "Beitrag auf die Gleitzonen-Bemessungsgrundlage", ruleOf,
+                           ceilingName, ceiling, rateName, rateValue,
+                           Contribution(reduced, ceiling, rateValue), TF::SlidingZoneBase);
+            const int reducedStep = t->last();
+            traceHalfShare(run, TF::None, "Arbeitgeberanteil auf das Entgelt", ruleOf, ceilingName,
+                           ceiling, rateName, rateValue, Contribution(base, ceiling, rateValue));
+            t->step(field, name, TraceOp::Sum, TR::FourDecimals, rule)
+                .ref(reducedStep, 2)
+                .refPrevious(-1)
+                .is(value);
+        };
+        zoneTrace(TF::KvEmployee, "KV-Beitrag des Arbeitnehmers (Gleitzone)", kRuleKv,
+                  kvCeilingName(p), run.single.KvCeiling, "KV-Beitragssatz (%)", kvRate,
+                  r.KvEmployee);
+        zoneTrace(TF::PvEmployee, "PV-Beitrag des Arbeitnehmers (Gleitzone)", kRulePv,
+                  pvCeilingName(p), run.single.PvCeiling, "PV-Beitragssatz des Arbeitnehmers (%)",
+                  pvEmployee, r.PvEmployee);
+        zoneTrace(TF::AvEmployee, "AV-Beitrag des Arbeitnehmers (Gleitzone)", kRuleAv,
+                  avCeilingName(p), run.single.AvCeiling, "AV-Beitragssatz (%)", run.single.AvRate,
+                  r.AvEmployee);
+        if (p.MarginalRvTopUp) {
+            traceHalfShare(run, TF::RvEmployee, "RV-Beitrag des Arbeitnehmers (ohne Gleitzone)",
+                           kRuleRv, rvCeilingName(p), run.single.RvCeiling, "RV-Beitragssatz (%)",
+                           run.single.RvRate, r.RvEmployee);
+        } else {
+            zoneTrace(TF::RvEmployee, "RV-Beitrag des Arbeitnehmers (Gleitzone)", kRuleRv,
+                      rvCeilingName(p), run.single.RvCeiling, "RV-Beitragssatz (%)",
+                      run.single.RvRate, r.RvEmployee);
+        }
+    }
     if (run.voluntary) {
         VoluntaryKv(p, p.KvRoundingScheme);
         r.KvEmployee = Money::fromDouble(fourDecimals(p.KvVoluntaryContribution) -
                                          fourDecimals(p.KvEmployerSubsidy));
         r.PvEmployee = Money::fromDouble(fourDecimals(p.PvVoluntaryContribution) -
                                          fourDecimals(p.PvEmployerSubsidy));
+        traceVoluntary();
     }
 }
 
@@ -598,6 +1436,20 @@ OneOffEmployer oneOffContributions(Run& run) {
     CalcResult& r = run.result;
     OneOffEmployer er{};
     if (run.oneOff == 0) {
+        if (run.trace) [[unlikely]] {
+            const TraceField fields[] = {
+                TF::KvOneOff,        TF::RvOneOff,        TF::AvOneOff,       TF::PvOneOff,
+                TF::OneOffSvShareKv, TF::OneOffSvShareRv, TF::OneOffSvShareAv};
+            for (const TraceField f : fields) {
+                traceFixed(run, f, "Beitrag auf den Einmalbezug", "kein Einmalbezug", 0,
+                           kRuleOneOffSv);
+            }
+            for (int& index : run.oneOffEmployerSteps) {
+                traceFixed(run, TF::None, "Arbeitgeberanteil auf den Einmalbezug",
+                           "kein Einmalbezug", 0, kRuleOneOffSv);
+                index = run.trace->last();
+            }
+        }
         return er;
     }
     const OneOffRates rates = oneOffRates(run);
@@ -621,6 +1473,75 @@ OneOffEmployer oneOffContributions(Run& run) {
     const auto liable = [&](const OneOffBranch& b) {
         return Money::fromDouble(toCaseCurrency(OneOffLiablePart(b)));
     };
+    Trace* const t = run.trace;
+    int amountStep = -1;
+    if (t) [[unlikely]] {
+        t->step(TF::None, "Einmalbezug ohne pauschal versteuerte Direktversicherung", TraceOp::Sum,
+                TR::None, kRuleOneOffSv)
+            .amount("Einmalbezug", run.oneOff)
+            .amount("pauschal versteuerte Direktversicherung", offset, -1)
+            .is(run.oneOff - offset);
+        amountStep = t->last();
+        if (rates.inDm) {
+            const double factor = static_cast<double>(EurFactor);
+            t->step(TF::None, "Einmalbezug in DM", TraceOp::Product, TR::TwoDecimals,
+                    "§ 23a Abs. 4 SGB IV (Märzklausel)")
+                .amount("Einmalbezug", run.oneOff)
+                .factor("DM je Euro", factor)
+                .is(roundTwoDecimalsValue(run.oneOff * EurFactor));
+            t->step(TF::None, "Direktversicherung in DM", TraceOp::Product, TR::TwoDecimals,
+                    "§ 23a Abs. 4 SGB IV (Märzklausel)")
+                .amount("pauschal versteuerte Direktversicherung", offset)
+                .factor("DM je Euro", factor)
+                .is(roundTwoDecimalsValue(offset * EurFactor));
+            t->step(TF::None, "beitragspflichtiger Einmalbezug in DM", TraceOp::Sum, TR::None,
+                    "§ 23a Abs. 4 SGB IV (Märzklausel)")
+                .ref(t->last() - 2)
+                .refPrevious(-1)
+                .is(amount);
+        }
+    }
+    const int liableAmountStep = t ? t->last() : -1;
+    // Records a one-off formula (contribution or liable part) and its conversion back to EUR.
+    const auto traceOneOff = [&](TraceField field, const char* name, TraceFormula formula,
+                                 const OneOffBranch& b, const char* ceilingName, double value,
+                                 Money shown) {
+        if (!t) [[likely]] {
+            return;
+        }
+        const int year = rates.inDm ? run.year.year() - 1 : run.year.year();
+        t->step(rates.inDm ? TF::None : field, name, TraceOp::Tariff,
+                rates.inDm ? TR::None : TR::FourDecimals, kRuleOneOffSv)
+            .formulaOf(formula)
+            .ref(liableAmountStep)
+            .amount("laufendes beitragspflichtiges Entgelt", b.monthlyBase)
+            .factor("Beitragssatz (%)", b.rate)
+            .param(ceilingName, b.ceiling, year)
+            .factor("Monate", b.months)
+            .factor("Verfahren", b.method)
+            .factor("SV-Tage", b.svDays)
+            .amount("beitragspflichtiges Entgelt bisher", b.liableSoFar)
+            .is(rates.inDm ? value : shown.toDouble());
+        if (rates.inDm) {
+            t->step(field, name, TraceOp::Product, TR::TwoDecimals,
+                    "§ 23a Abs. 4 SGB IV (Märzklausel)")
+                .refPrevious()
+                .factor("DM je Euro", static_cast<double>(EurFactor), -1)
+                .is(shown);
+        }
+    };
+    const auto traceContribution = [&](TraceField field, const char* name, const OneOffBranch& b,
+                                       const char* ceilingName, bool applies) {
+        if (!t) [[likely]] {
+            return;
+        }
+        if (!applies) {
+            traceFixed(run, field, name, "freiwillig versichert", 0, kRuleOneOffSv);
+            return;
+        }
+        traceOneOff(field, name, TraceFormula::OneOffContribution, b, ceilingName,
+                    OneOffContribution(b).toDouble(), contribution(b));
+    };
 
     const OneOffBranch kv = branch(rates.kv, rates.kvCeiling, fourDecimals(p.SvBaseSoFarKvPv));
     const OneOffBranch rv = branch(rates.rv, rates.rvCeiling, fourDecimals(p.SvBaseSoFarRv));
@@ -633,6 +1554,31 @@ OneOffEmployer oneOffContributions(Run& run) {
     r.OneOffSvShareKv = notVoluntary != 0 ? liable(kv) : Money();
     r.OneOffSvShareRv = liable(rv);
     r.OneOffSvShareAv = liable(av);
+    if (t) [[unlikely]] {
+        traceContribution(TF::KvOneOff, "KV-Beitrag auf den Einmalbezug", kv, kvCeilingName(p),
+                          notVoluntary != 0);
+        traceContribution(TF::RvOneOff, "RV-Beitrag auf den Einmalbezug", rv, rvCeilingName(p),
+                          true);
+        traceContribution(TF::AvOneOff, "AV-Beitrag auf den Einmalbezug", av, avCeilingName(p),
+                          true);
+        traceContribution(TF::PvOneOff, "PV-Beitrag auf den Einmalbezug", pv, pvCeilingName(p),
+                          notVoluntary != 0);
+        if (notVoluntary != 0) {
+            traceOneOff(TF::OneOffSvShareKv, "beitragspflichtiger Teil des Einmalbezugs (KV/PV)",
+                        TraceFormula::OneOffLiablePart, kv, kvCeilingName(p), OneOffLiablePart(kv),
+                        r.OneOffSvShareKv);
+        } else {
+            traceFixed(run, TF::OneOffSvShareKv,
+                       "beitragspflichtiger Teil des Einmalbezugs (KV/PV)", "freiwillig versichert",
+                       0, kRuleOneOffSv);
+        }
+        traceOneOff(TF::OneOffSvShareRv, "beitragspflichtiger Teil des Einmalbezugs (RV)",
+                    TraceFormula::OneOffLiablePart, rv, rvCeilingName(p), OneOffLiablePart(rv),
+                    r.OneOffSvShareRv);
+        traceOneOff(TF::OneOffSvShareAv, "beitragspflichtiger Teil des Einmalbezugs (AV)",
+                    TraceFormula::OneOffLiablePart, av, avCeilingName(p), OneOffLiablePart(av),
+                    r.OneOffSvShareAv);
+    }
 
     er.kv =
         notVoluntary != 0
@@ -649,11 +1595,56 @@ OneOffEmployer oneOffContributions(Run& run) {
     er.levy2 =
         contribution(branch(2 * p.Levy2Rate, rates.rvCeilingEr, fourDecimals(p.SvBaseSoFarRv)));
     er.bg = Money::fromDouble((run.oneOff - offset) * p.BgRate / 100);
+    if (t) [[unlikely]] {
+        const auto employer = [&](int slot, const char* name, const OneOffBranch& b,
+                                  const char* ceilingName, bool applies) {
+            traceContribution(TF::None, name, b, ceilingName, applies);
+            run.oneOffEmployerSteps[slot] = t->last();
+        };
+        const auto erBranch = [&](double rateValue, double ceiling, double soFar) {
+            return branch(rateValue, ceiling, soFar);
+        };
+        employer(0, "KV-Arbeitgeberanteil auf den Einmalbezug",
+                 erBranch(rates.kvEr, rates.kvCeilingEr, fourDecimals(p.SvBaseSoFarKvPv)),
+                 kvCeilingName(p), notVoluntary != 0);
+        employer(1, "PV-Arbeitgeberanteil auf den Einmalbezug",
+                 erBranch(rates.pvEr, rates.pvCeilingEr, fourDecimals(p.SvBaseSoFarKvPv)),
+                 pvCeilingName(p), notVoluntary != 0);
+        employer(2, "RV-Arbeitgeberanteil auf den Einmalbezug",
+                 erBranch(rates.rvEr, rates.rvCeilingEr, fourDecimals(p.SvBaseSoFarRv)),
+                 rvCeilingName(p), true);
+        employer(3, "AV-Arbeitgeberanteil auf den Einmalbezug",
+                 erBranch(rates.avEr, rates.avCeilingEr, fourDecimals(p.SvBaseSoFarAv)),
+                 avCeilingName(p), true);
+        employer(4, "Umlage U1 auf den Einmalbezug",
+                 erBranch(2 * p.Levy1Rate, rates.rvCeilingEr, fourDecimals(p.SvBaseSoFarRv)),
+                 rvCeilingName(p), true);
+        employer(5, "Umlage U2 auf den Einmalbezug",
+                 erBranch(2 * p.Levy2Rate, rates.rvCeilingEr, fourDecimals(p.SvBaseSoFarRv)),
+                 rvCeilingName(p), true);
+        t->step(TF::None, "BG-Beitrag auf den Einmalbezug", TraceOp::Product, TR::FourDecimals,
+                "§ 153 SGB VII")
+            .ref(amountStep)
+            .factor("BG-Beitragssatz (%)", p.BgRate)
+            .factor("Prozent", 100, -1)
+            .is(er.bg);
+        run.oneOffEmployerSteps[6] = t->last();
+    }
 
     r.KvEmployee += r.KvOneOff;
     r.RvEmployee += r.RvOneOff;
     r.AvEmployee += r.AvOneOff;
     r.PvEmployee += r.PvOneOff;
+    if (t) [[unlikely]] {
+        traceSum(run, TF::KvEmployee, "KV-Beitrag des Arbeitnehmers mit Einmalbezug", kRuleOneOffSv,
+                 {{TF::KvEmployee, 1}, {TF::KvOneOff, 1}}, r.KvEmployee);
+        traceSum(run, TF::RvEmployee, "RV-Beitrag des Arbeitnehmers mit Einmalbezug", kRuleOneOffSv,
+                 {{TF::RvEmployee, 1}, {TF::RvOneOff, 1}}, r.RvEmployee);
+        traceSum(run, TF::AvEmployee, "AV-Beitrag des Arbeitnehmers mit Einmalbezug", kRuleOneOffSv,
+                 {{TF::AvEmployee, 1}, {TF::AvOneOff, 1}}, r.AvEmployee);
+        traceSum(run, TF::PvEmployee, "PV-Beitrag des Arbeitnehmers mit Einmalbezug", kRuleOneOffSv,
+                 {{TF::PvEmployee, 1}, {TF::PvOneOff, 1}}, r.PvEmployee);
+    }
     return er;
 }
 
@@ -678,6 +1669,8 @@ void employerRates(Run& run) {
 void lazSaving(Run& run) {
     const IncomeProfile& p = run.profile;
     if (p.Deduction2 != Deduction2Type::LazKonto) {
+        traceFixed(run, TF::LazSvSaving, "Beitragsersparnis LAZ-Konto", "kein LAZ-Konto", 0,
+                   "§ 7 Abs. 1a SGB IV");
         return;
     }
     const double base = run.svBase;
@@ -691,6 +1684,45 @@ void lazSaving(Run& run) {
         diff(run.single.RvCeiling, run.single.RvRate) +
         diff(run.single.AvCeiling, run.single.AvRate) +
         diff(run.single.RvCeiling, 2 * p.Levy1Rate) + diff(run.single.RvCeiling, 2 * p.Levy2Rate);
+    if (Trace* t = run.trace) [[unlikely]] {
+        const char* rule = "§ 7 Abs. 1a SGB IV";
+        t->step(TF::None, "Entgelt nach Umwandlung ins LAZ-Konto", TraceOp::Sum, TR::None, rule)
+            .ref(TF::SvBaseMonthly)
+            .amount("Umwandlung ins LAZ-Konto", fourDecimals(p.NetAdjustment2), -1)
+            .is(reduced);
+        const int reducedStep = t->last();
+        const struct {
+            const char* ceilingName;
+            double ceiling;
+            double rate;
+        } parts[] = {
+            {kvCeilingName(p), run.single.KvCeiling, run.single.KvRate},
+            {pvCeilingName(p), run.single.PvCeiling,
+             careRateEmployer(run.single.PvRate, p.CareSaxonyFactor)},
+            {rvCeilingName(p), run.single.RvCeiling, run.single.RvRate},
+            {avCeilingName(p), run.single.AvCeiling, run.single.AvRate},
+            {rvCeilingName(p), run.single.RvCeiling, 2 * p.Levy1Rate},
+            {rvCeilingName(p), run.single.RvCeiling, 2 * p.Levy2Rate},
+        };
+        int steps[6][2];
+        for (int i = 0; i < 6; ++i) {
+            const auto& part = parts[i];
+            traceHalfShare(run, TF::None, "Beitrag nach Umwandlung", rule, part.ceilingName,
+                           part.ceiling, "Beitragssatz (%)", part.rate,
+                           Contribution(reduced, part.ceiling, part.rate), TF::None, reducedStep);
+            steps[i][0] = t->last();
+            traceHalfShare(run, TF::None, "Beitrag ohne Umwandlung", rule, part.ceilingName,
+                           part.ceiling, "Beitragssatz (%)", part.rate,
+                           Contribution(base, part.ceiling, part.rate));
+            steps[i][1] = t->last();
+        }
+        TraceStepBuilder b = t->step(TF::LazSvSaving, "Beitragsersparnis LAZ-Konto", TraceOp::Sum,
+                                     TR::FourDecimals, rule);
+        for (const auto& pair : steps) {
+            b.ref(pair[0]).ref(pair[1], -1);
+        }
+        b.is(run.result.LazSvSaving);
+    }
 }
 
 // Stage 16: employer contributions, levies and flat taxes.
@@ -709,6 +1741,50 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
         r.KvEmployer = Contribution(base, run.single.KvCeiling, run.single.KvRate) + oneOff.kv;
         r.PvEmployer = Contribution(base, run.single.PvCeiling, pvEmployer) + oneOff.pv;
     }
+    Trace* const t = run.trace;
+    // An employer share: the half share on the wage (or a fixed subsidy) plus the one-off part.
+    const auto traceEmployer = [&](TraceField field, const char* name, const char* rule,
+                                   int oneOffSlot, const char* ceilingName, double ceiling,
+                                   double rateValue, bool subsidy, double subsidyValue,
+                                   Money value) {
+        if (subsidy) {
+            traceFixed(run, TF::None, "Zuschuss des Arbeitgebers", "Zuschuss laut Eingabe",
+                       subsidyValue, "§ 257 SGB V, § 61 SGB XI");
+        } else {
+            traceHalfShare(run, TF::None, name, rule, ceilingName, ceiling, "Beitragssatz (%)",
+                           rateValue, Contribution(base, ceiling, rateValue));
+        }
+        t->step(field, name, TraceOp::Sum, TR::FourDecimals, rule)
+            .refPrevious()
+            .ref(run.oneOffEmployerSteps[oneOffSlot])
+            .is(value);
+    };
+    if (t) [[unlikely]] {
+        traceEmployer(TF::RvEmployer, "RV-Arbeitgeberanteil", kRuleRv, 2, rvCeilingName(p),
+                      run.single.RvCeiling, r.RvEmployerRate, false, 0, r.RvEmployer);
+        traceEmployer(TF::AvEmployer, "AV-Arbeitgeberanteil", kRuleAv, 3, avCeilingName(p),
+                      run.single.AvCeiling, r.AvEmployerRate, false, 0, r.AvEmployer);
+        traceEmployer(TF::KvEmployer, "KV-Arbeitgeberanteil", kRuleKv, 0, kvCeilingName(p),
+                      run.single.KvCeiling, run.single.KvRate, run.voluntary,
+                      fourDecimals(p.KvEmployerSubsidy), r.KvEmployer);
+        traceEmployer(TF::PvEmployer, "PV-Arbeitgeberanteil", kRulePv, 1, pvCeilingName(p),
+                      run.single.PvCeiling, pvEmployer, run.voluntary,
+                      fourDecimals(p.PvEmployerSubsidy), r.PvEmployer);
+    }
+    const auto marginalShare = [&](TraceField field, const char* name, const char* ceilingName,
+                                   double ceiling, double rateValue, int times, Money value) {
+        if (!t) [[likely]] {
+            return;
+        }
+        traceHalfShare(run, TF::None, name, kRuleMarginal, ceilingName, ceiling,
+                       "Pauschalbeitrag (%)", rateValue, Contribution(base, ceiling, rateValue));
+        t->step(field, name, TraceOp::Sum, TR::FourDecimals, kRuleMarginal)
+            .refPrevious(times)
+            .is(value);
+    };
+    const auto marginalNone = [&](TraceField field, const char* name) {
+        traceFixed(run, field, name, "geringfügige Beschäftigung: entfällt", 0, kRuleMarginal);
+    };
 
     run.marginalEmployer = run.taxable <= fourDecimals(p.MarginalLimit) && p.MarginalRulesApply;
     if (run.marginalEmployer) {
@@ -722,14 +1798,30 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
             r.AvEmployee = Money();
             r.KvEmployee = Money();
             r.PvEmployee = Money();
+            marginalShare(TF::RvEmployer, "RV-Pauschalbeitrag des Arbeitgebers", rvCeilingName(p),
+                          run.single.RvCeiling, 24, 1, r.RvEmployer);
+            marginalShare(TF::KvEmployer, "KV-Pauschalbeitrag des Arbeitgebers", kvCeilingName(p),
+                          run.single.KvCeiling, miniJob ? 22 : 20, 1, r.KvEmployer);
+            marginalNone(TF::AvEmployer, "AV-Arbeitgeberanteil");
+            marginalNone(TF::PvEmployer, "PV-Arbeitgeberanteil");
+            marginalNone(TF::AvEmployee, "AV-Beitrag des Arbeitnehmers");
+            marginalNone(TF::KvEmployee, "KV-Beitrag des Arbeitnehmers");
+            marginalNone(TF::PvEmployee, "PV-Beitrag des Arbeitnehmers");
             break;
         case MarginalSvVariant::FlatRvOnly:
             r.RvEmployer = Contribution(base, run.single.RvCeiling, 24);
             r.KvEmployer = r.AvEmployer = r.PvEmployer = Money();
+            marginalShare(TF::RvEmployer, "RV-Pauschalbeitrag des Arbeitgebers", rvCeilingName(p),
+                          run.single.RvCeiling, 24, 1, r.RvEmployer);
+            marginalNone(TF::KvEmployer, "KV-Arbeitgeberanteil");
+            marginalNone(TF::AvEmployer, "AV-Arbeitgeberanteil");
+            marginalNone(TF::PvEmployer, "PV-Arbeitgeberanteil");
             break;
         case MarginalSvVariant::RegularWithoutAv:
             r.AvEmployee = Money();
             r.AvEmployer = Money();
+            marginalNone(TF::AvEmployee, "AV-Beitrag des Arbeitnehmers");
+            marginalNone(TF::AvEmployer, "AV-Arbeitgeberanteil");
             break;
         case MarginalSvVariant::EmployerPaysAll:
             r.RvEmployer = Contribution(base, run.single.RvCeiling,
@@ -740,14 +1832,38 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
             r.KvEmployer = Contribution(base, run.single.KvCeiling, run.single.KvRate) * 2;
             r.PvEmployer = Contribution(base, run.single.PvCeiling, run.single.PvRate) * 2;
             r.KvEmployee = r.RvEmployee = r.AvEmployee = r.PvEmployee = Money();
+            marginalShare(TF::RvEmployer, "RV-Beitrag ganz vom Arbeitgeber", rvCeilingName(p),
+                          run.single.RvCeiling,
+                          run.single.RvRate + flag(p.Knappschaft) * run.single.KnappschaftExtraRate,
+                          2, r.RvEmployer);
+            marginalShare(TF::AvEmployer, "AV-Beitrag ganz vom Arbeitgeber", avCeilingName(p),
+                          run.single.AvCeiling, run.single.AvRate, 2, r.AvEmployer);
+            marginalShare(TF::KvEmployer, "KV-Beitrag ganz vom Arbeitgeber", kvCeilingName(p),
+                          run.single.KvCeiling, run.single.KvRate, 2, r.KvEmployer);
+            marginalShare(TF::PvEmployer, "PV-Beitrag ganz vom Arbeitgeber", pvCeilingName(p),
+                          run.single.PvCeiling, run.single.PvRate, 2, r.PvEmployer);
+            marginalNone(TF::KvEmployee, "KV-Beitrag des Arbeitnehmers");
+            marginalNone(TF::RvEmployee, "RV-Beitrag des Arbeitnehmers");
+            marginalNone(TF::AvEmployee, "AV-Beitrag des Arbeitnehmers");
+            marginalNone(TF::PvEmployee, "PV-Beitrag des Arbeitnehmers");
             break;
         case MarginalSvVariant::Free:
             r.KvEmployer = r.RvEmployer = r.AvEmployer = r.PvEmployer = Money();
+            marginalNone(TF::KvEmployer, "KV-Arbeitgeberanteil");
+            marginalNone(TF::RvEmployer, "RV-Arbeitgeberanteil");
+            marginalNone(TF::AvEmployer, "AV-Arbeitgeberanteil");
+            marginalNone(TF::PvEmployer, "PV-Arbeitgeberanteil");
             break;
         case MarginalSvVariant::PrivateHousehold:
             r.RvEmployer = Contribution(base, run.single.RvCeiling, 10);
             r.KvEmployer = Contribution(base, run.single.KvCeiling, 10);
             r.AvEmployer = r.PvEmployer = Money();
+            marginalShare(TF::RvEmployer, "RV-Pauschalbeitrag (Privathaushalt)", rvCeilingName(p),
+                          run.single.RvCeiling, 10, 1, r.RvEmployer);
+            marginalShare(TF::KvEmployer, "KV-Pauschalbeitrag (Privathaushalt)", kvCeilingName(p),
+                          run.single.KvCeiling, 10, 1, r.KvEmployer);
+            marginalNone(TF::AvEmployer, "AV-Arbeitgeberanteil");
+            marginalNone(TF::PvEmployer, "PV-Arbeitgeberanteil");
             break;
         default:
             break;
@@ -757,6 +1873,9 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
              variant == MarginalSvVariant::PrivateHousehold) &&
             p.MarginalRvTopUp) {
             r.RvEmployee = pensionTopUp(run, base);
+            if (t) [[unlikely]] {
+                t->produce(TF::RvEmployee, "RV-Beitrag des Arbeitnehmers (Aufstockung)");
+            }
         }
     }
 
@@ -773,6 +1892,32 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
         r.SvTotal -= Money::fromDouble(fourDecimals(p.PvEmployerSubsidy)) +
                      Money::fromDouble(fourDecimals(p.KvEmployerSubsidy));
     }
+    if (t) [[unlikely]] {
+        const char* rule = "§ 28d SGB IV, § 28e SGB IV";
+        if (kvEmployee == r.KvEmployee) {
+            traceSum(run, TF::SvEmployeeTotal, "Sozialversicherung des Arbeitnehmers", rule,
+                     {{TF::AvEmployee, 1},
+                      {TF::RvEmployee, 1},
+                      {TF::KvEmployee, 1},
+                      {TF::PvEmployee, 1}},
+                     r.SvEmployeeTotal);
+        } else {
+            traceSum(run, TF::SvEmployeeTotal, "Sozialversicherung des Arbeitnehmers", rule,
+                     {{TF::AvEmployee, 1}, {TF::RvEmployee, 1}}, r.SvEmployeeTotal);
+        }
+        traceSum(
+            run, TF::SvEmployerTotal, "Sozialversicherung des Arbeitgebers", rule,
+            {{TF::KvEmployer, 1}, {TF::RvEmployer, 1}, {TF::AvEmployer, 1}, {TF::PvEmployer, 1}},
+            r.SvEmployerTotal);
+        TraceStepBuilder b =
+            t->step(TF::SvTotal, "Sozialversicherung gesamt", TraceOp::Sum, TR::FourDecimals, rule);
+        b.ref(TF::SvEmployeeTotal).ref(TF::SvEmployerTotal);
+        if (fourDecimals(p.KvVoluntaryContribution) == 0) {
+            b.amount("Zuschuss des Arbeitgebers zur PV", fourDecimals(p.PvEmployerSubsidy), -1)
+                .amount("Zuschuss des Arbeitgebers zur KV", fourDecimals(p.KvEmployerSubsidy), -1);
+        }
+        b.is(r.SvTotal);
+    }
 
     r.Levy1 = Contribution(base, run.single.RvCeiling, 2 * p.Levy1Rate);
     r.Levy2 = Contribution(base, run.single.RvCeiling, 2 * p.Levy2Rate);
@@ -784,6 +1929,35 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
         bgBase += run.single.DirectInsurance;
     }
     r.BgContribution = truncateCent(money(bgBase), rate(p.BgRate), 100);
+    if (t) [[unlikely]] {
+        traceHalfShare(run, TF::Levy1, "Umlage U1 (Lohnfortzahlung)", "§ 14 LFZG", rvCeilingName(p),
+                       run.single.RvCeiling, "doppelter Umlagesatz (%)", 2 * p.Levy1Rate, r.Levy1);
+        traceHalfShare(run, TF::Levy2, "Umlage U2 (Mutterschaft)", "§ 14 LFZG", rvCeilingName(p),
+                       run.single.RvCeiling, "doppelter Umlagesatz (%)", 2 * p.Levy2Rate, r.Levy2);
+        const char* rule = "§ 153 SGB VII";
+        t->step(TF::None, "Entgelt für die Berufsgenossenschaft", TraceOp::Sum, TR::None, rule)
+            .ref(TF::SvBaseMonthly)
+            .amount("steuerfreie Bezüge", run.single.TaxFreeMonthly)
+            .is(base + run.single.TaxFreeMonthly);
+        if (base + run.single.TaxFreeMonthly > bgLimit) {
+            t->step(TF::None, "Entgelt für die Berufsgenossenschaft (Höchstbetrag)", TraceOp::Fixed,
+                    TR::None, rule)
+                .param("Höchstjahresarbeitsverdienst je Monat", bgLimit, run.year.year())
+                .is(bgBase);
+        } else if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn) {
+            t->step(TF::None, "Entgelt für die Berufsgenossenschaft mit Direktversicherung",
+                    TraceOp::Sum, TR::None, rule)
+                .refPrevious()
+                .amount("Beitrag zur Direktversicherung", run.single.DirectInsurance)
+                .is(bgBase);
+        }
+        t->step(TF::BgContribution, "Beitrag zur Berufsgenossenschaft", TraceOp::Product,
+                TR::TruncateCent, rule)
+            .refPrevious()
+            .factor("BG-Beitragssatz (%)", p.BgRate)
+            .factor("Prozent", 100, -1)
+            .is(r.BgContribution);
+    }
     if (run.marginalEmployer) {
         r.KvEmployerOneOff = r.RvEmployerOneOff = r.AvEmployerOneOff = r.PvEmployerOneOff = Money();
     } else {
@@ -795,6 +1969,29 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
     r.Levy1OneOff = oneOff.levy1;
     r.Levy2OneOff = oneOff.levy2;
     r.BgOneOff = oneOff.bg;
+    if (t) [[unlikely]] {
+        const struct {
+            TraceField field;
+            const char* name;
+            int slot;
+        } parts[] = {{TF::KvEmployerOneOff, "KV-Arbeitgeberanteil auf den Einmalbezug", 0},
+                     {TF::PvEmployerOneOff, "PV-Arbeitgeberanteil auf den Einmalbezug", 1},
+                     {TF::RvEmployerOneOff, "RV-Arbeitgeberanteil auf den Einmalbezug", 2},
+                     {TF::AvEmployerOneOff, "AV-Arbeitgeberanteil auf den Einmalbezug", 3},
+                     {TF::Levy1OneOff, "Umlage U1 auf den Einmalbezug", 4},
+                     {TF::Levy2OneOff, "Umlage U2 auf den Einmalbezug", 5},
+                     {TF::BgOneOff, "BG-Beitrag auf den Einmalbezug", 6}};
+        for (const auto& part : parts) {
+            if (run.marginalEmployer && part.slot < 4) {
+                marginalNone(part.field, part.name);
+            } else {
+                t->step(part.field, part.name, TraceOp::Fixed, TR::FourDecimals, kRuleOneOffSv)
+                    .ref(run.oneOffEmployerSteps[part.slot])
+                    .is(t->steps()[static_cast<std::size_t>(run.oneOffEmployerSteps[part.slot])]
+                            .result);
+            }
+        }
+    }
 
     if (!p.FlatTaxEmployeeBorne) {
         const Money flatTax = money(run.flatTax);
@@ -808,16 +2005,81 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
             r.FlatTaxEmployerMonthly = flat;
         }
     }
+    if (t) [[unlikely]] {
+        const char* rule = "§ 40b EStG, § 40 Abs. 3 EStG";
+        const bool inOneOff = !p.DirectInsuranceFromWage && run.oneOff > 0;
+        if (!p.FlatTaxEmployeeBorne) {
+            TraceStepBuilder b =
+                t->step(inOneOff ? TF::FlatTaxEmployerOneOff : TF::FlatTaxEmployerMonthly,
+                        inOneOff ? "pauschale Steuern des Arbeitgebers auf den Einmalbezug"
+                                 : "pauschale Steuern des Arbeitgebers",
+                        TraceOp::Sum, TR::FourDecimals, rule);
+            b.ref(TF::FlatTax).ref(TF::FlatSoli);
+            if (p.FlatChurchTaxApplies) {
+                b.ref(TF::FlatChurch);
+            }
+            b.is(inOneOff ? r.FlatTaxEmployerOneOff : r.FlatTaxEmployerMonthly);
+        }
+        if (p.FlatTaxEmployeeBorne || inOneOff) {
+            traceFixed(run, TF::FlatTaxEmployerMonthly, "pauschale Steuern des Arbeitgebers",
+                       "keine", 0, rule);
+        }
+        if (p.FlatTaxEmployeeBorne || !inOneOff) {
+            traceFixed(run, TF::FlatTaxEmployerOneOff,
+                       "pauschale Steuern des Arbeitgebers auf den Einmalbezug", "keine", 0, rule);
+        }
+    }
     const double factor = 1 + run.single.FlatChurchTaxRate / 100.0 + run.single.SoliRate / 100.0;
     if ((run.marginalEmployer && p.marginalTaxOption() == MarginalTaxOption::FlatTwentyPercent) ||
         run.shortTerm) {
         r.FlatTaxEmployerMonthly =
             Money::fromDouble((run.taxable - run.oneOff) * p.FlatTaxRate * factor / 100);
         r.FlatTaxEmployerOneOff = Money::fromDouble(run.oneOff * p.FlatTaxRate * factor / 100);
+        if (t) [[unlikely]] {
+            const char* rule = "§ 40a EStG";
+            t->step(TF::None, "Faktor mit Kirchensteuer und Solidaritätszuschlag", TraceOp::Sum,
+                    TR::None, rule)
+                .factor("Lohnsteuer", 1)
+                .factor("pauschale Kirchensteuer (Anteil)", run.single.FlatChurchTaxRate / 100.0)
+                .factor("Solidaritätszuschlag (Anteil)", run.single.SoliRate / 100.0)
+                .is(factor);
+            const int factorStep = t->last();
+            t->step(TF::None, "laufender Arbeitslohn", TraceOp::Sum, TR::None, rule)
+                .ref(TF::TaxableMonthly)
+                .amount("Einmalbezug", run.oneOff, -1)
+                .is(run.taxable - run.oneOff);
+            t->step(TF::FlatTaxEmployerMonthly, "pauschale Lohnsteuer des Arbeitgebers",
+                    TraceOp::Product, TR::FourDecimals, rule)
+                .refPrevious()
+                .factor("Pauschsteuersatz (%)", p.FlatTaxRate)
+                .ref(factorStep)
+                .factor("Prozent", 100, -1)
+                .is(r.FlatTaxEmployerMonthly);
+            t->step(TF::FlatTaxEmployerOneOff, "pauschale Lohnsteuer auf den Einmalbezug",
+                    TraceOp::Product, TR::FourDecimals, rule)
+                .amount("Einmalbezug", run.oneOff)
+                .factor("Pauschsteuersatz (%)", p.FlatTaxRate)
+                .ref(factorStep)
+                .factor("Prozent", 100, -1)
+                .is(r.FlatTaxEmployerOneOff);
+        }
     }
     if (run.marginalEmployer && p.marginalTaxOption() == MarginalTaxOption::FreeOrTwoPercent &&
         fromApril2003(run.year, p.Month)) {
         r.FlatTaxEmployerMonthly += roundHalfUpCent(r.TaxableMonthly, Rate::whole(2), 100);
+        if (t) [[unlikely]] {
+            t->step(TF::None, "einheitliche Pauschsteuer 2 %", TraceOp::Product, TR::HalfUpCent,
+                    "§ 40a Abs. 2 EStG")
+                .ref(TF::TaxableMonthly)
+                .factor("Pauschsteuersatz (%)", 2)
+                .factor("Prozent", 100, -1)
+                .is(roundHalfUpCent(r.TaxableMonthly, Rate::whole(2), 100));
+            t->step(TF::FlatTaxEmployerMonthly, "pauschale Steuern des Arbeitgebers", TraceOp::Sum,
+                    TR::FourDecimals, "§ 40a Abs. 2 EStG")
+                .ref(TF::FlatTaxEmployerMonthly)
+                .refPrevious()
+                .is(r.FlatTaxEmployerMonthly);
+        }
     }
 }
 
@@ -873,6 +2135,150 @@ void employerCost(Run& run) {
         }
         cost += run.single.TaxFreeMonthly;
         r.EmployerCost = Money::fromDouble(cost);
+        if (Trace* tr = run.trace) [[unlikely]] {
+            // Recorded as the engine adds it up: the pieces, then their running sum.
+            const char* rule = "§ 28e SGB IV, § 40a EStG, § 249b SGB V, § 172 Abs. 3 SGB VI";
+            tr->step(TF::None, "Gesamtbrutto ohne steuerfreie Bezüge", TraceOp::Sum, TR::None, rule)
+                .ref(TF::TotalGross)
+                .amount("steuerfreie Bezüge", run.single.TaxFreeMonthly, -1)
+                .is(z);
+            const int zStep = tr->last();
+            double running = t;
+            switch (p.marginalSvVariant()) {
+            case MarginalSvVariant::FlatRvKv:
+            case MarginalSvVariant::FlatRvOnly:
+            case MarginalSvVariant::PrivateHousehold: {
+                const double share = p.marginalSvVariant() == MarginalSvVariant::FlatRvKv
+                                         ? (miniJob ? (twoPercent ? 0.25 : 0.23) : 0.22)
+                                     : p.marginalSvVariant() == MarginalSvVariant::FlatRvOnly
+                                         ? (miniJob ? (twoPercent ? 0.14 : 0.12) : 0.12)
+                                         : (miniJob ? (twoPercent ? 0.12 : 0.1) : 0.1);
+                tr->step(TF::None, "Pauschalabgaben", TraceOp::Product, TR::None, rule)
+                    .factor("Pauschalabgaben (Anteil)", share)
+                    .ref(zStep)
+                    .is(share * z);
+                running = t + share * z;
+                tr->step(TF::None, "Lohn mit Pauschalabgaben", TraceOp::Sum, TR::None, rule)
+                    .ref(TF::TaxableMonthly)
+                    .refPrevious()
+                    .is(running);
+                break;
+            }
+            case MarginalSvVariant::RegularWithoutAv:
+                running = r.SvEmployerTotal.toDouble() + z;
+                tr->step(TF::None, "Lohn mit Arbeitgeberanteilen", TraceOp::Sum, TR::None, rule)
+                    .ref(TF::SvEmployerTotal)
+                    .ref(zStep)
+                    .is(running);
+                break;
+            case MarginalSvVariant::EmployerPaysAll: {
+                const double rates = static_cast<double>(run.single.PvRate) + run.single.RvRate +
+                                     run.single.KvRate + run.single.AvRate;
+                tr->step(TF::None, "Beitragssätze zusammen", TraceOp::Sum, TR::None, rule)
+                    .factor("PV-Beitragssatz (%)", run.single.PvRate)
+                    .factor("RV-Beitragssatz (%)", run.single.RvRate)
+                    .factor("KV-Beitragssatz (%)", run.single.KvRate)
+                    .factor("AV-Beitragssatz (%)", run.single.AvRate)
+                    .is(rates);
+                tr->step(TF::None, "Beiträge des Arbeitgebers", TraceOp::Product, TR::None, rule)
+                    .ref(zStep)
+                    .refPrevious()
+                    .factor("Prozent", 100, -1)
+                    .is(z * rates / 100);
+                running = t + z * rates / 100;
+                tr->step(TF::None, "Lohn mit Beiträgen", TraceOp::Sum, TR::None, rule)
+                    .ref(TF::TaxableMonthly)
+                    .refPrevious()
+                    .is(running);
+                break;
+            }
+            default:
+                tr->step(TF::None, "Lohn", TraceOp::Fixed, TR::None, rule)
+                    .ref(TF::TaxableMonthly)
+                    .is(running);
+                break;
+            }
+            int runningStep = tr->last();
+            const auto levyStep = [&](const char* name, double levyRate) {
+                tr->step(TF::None, name, TraceOp::Product, TR::TruncateCent, rule)
+                    .ref(TF::TaxableMonthly)
+                    .factor("Satz (%)", levyRate)
+                    .factor("Prozent", 100, -1)
+                    .is(levy(levyRate));
+                return tr->last();
+            };
+            const int l1 = levyStep("Umlage U1", p.Levy1Rate);
+            const int l2 = levyStep("Umlage U2", p.Levy2Rate);
+            const int bg = levyStep("Beitrag zur Berufsgenossenschaft", p.BgRate);
+            const double extras = r.ChamberContribution.toDouble() + levy(p.Levy1Rate) +
+                                  levy(p.Levy2Rate) + levy(p.BgRate);
+            tr->step(TF::None, "Kammerbeitrag und Umlagen", TraceOp::Sum, TR::None, rule)
+                .ref(TF::ChamberContribution)
+                .ref(l1)
+                .ref(l2)
+                .ref(bg)
+                .is(extras);
+            running += extras;
+            tr->step(TF::None, "Personalkosten vor Pauschsteuer", TraceOp::Sum, TR::None, rule)
+                .ref(runningStep)
+                .refPrevious()
+                .is(running);
+            runningStep = tr->last();
+            const auto flatPart = [&](int flatRate) {
+                tr->step(TF::None, "Pauschsteuer", TraceOp::Product, TR::None, rule)
+                    .factor("Pauschsteuersatz (%)", flatRate)
+                    .ref(TF::TaxableMonthly)
+                    .factor("Prozent", 100, -1)
+                    .is(flatRate * t / 100);
+                const int taxStep = tr->last();
+                const double rates =
+                    static_cast<double>(run.single.SoliRate) + run.single.FlatChurchTaxRate;
+                tr->step(TF::None, "Zuschlagsätze", TraceOp::Sum, TR::None, rule)
+                    .factor("Solidaritätszuschlag (%)", run.single.SoliRate)
+                    .factor("pauschale Kirchensteuer (%)", run.single.FlatChurchTaxRate)
+                    .is(rates);
+                tr->step(TF::None, "Zuschläge zur Pauschsteuer", TraceOp::Product, TR::None, rule)
+                    .factor("Pauschsteuersatz (%)", flatRate)
+                    .refPrevious()
+                    .ref(TF::TaxableMonthly)
+                    .factor("Zehntausendstel", 10000, -1)
+                    .is(flatRate * rates * t / 10000);
+                tr->step(TF::None, "Pauschsteuer mit Zuschlägen", TraceOp::Sum, TR::None, rule)
+                    .ref(taxStep)
+                    .refPrevious()
+                    .is(flatRate * t / 100 + flatRate * rates * t / 10000);
+                return tr->last();
+            };
+            if (p.marginalTaxOption() == MarginalTaxOption::FlatTwentyPercent) {
+                const int flatStep = flatPart(p.FlatTaxRate);
+                running += tr->steps()[static_cast<std::size_t>(flatStep)].result;
+                tr->step(TF::None, "Personalkosten mit Pauschsteuer", TraceOp::Sum, TR::None, rule)
+                    .ref(runningStep)
+                    .ref(flatStep)
+                    .is(running);
+                runningStep = tr->last();
+            }
+            if (run.shortTerm) {
+                const int flatStep = flatPart(kShortTermFlatTaxRate);
+                tr->step(TF::None, "Personalkosten der kurzfristigen Beschäftigung", TraceOp::Sum,
+                         TR::None, "§ 40a Abs. 1 EStG")
+                    .ref(TF::ChamberContribution)
+                    .ref(TF::NetForGarnishment)
+                    .ref(flatStep - 3)
+                    .ref(flatStep - 1)
+                    .is(r.ChamberContribution.toDouble() + r.NetForGarnishment.toDouble() +
+                        kShortTermFlatTaxRate * t / 100 +
+                        kShortTermFlatTaxRate *
+                            (static_cast<double>(run.single.SoliRate) +
+                             run.single.FlatChurchTaxRate) *
+                            t / 10000);
+                runningStep = tr->last();
+            }
+            tr->step(TF::EmployerCost, "Personalkosten", TraceOp::Sum, TR::FourDecimals, rule)
+                .ref(runningStep)
+                .amount("steuerfreie Bezüge", run.single.TaxFreeMonthly)
+                .is(r.EmployerCost);
+        }
     } else {
         Money cost = r.TotalGross + r.FlatTaxEmployerMonthly + r.FlatTaxEmployerOneOff +
                      r.SvEmployerTotal + r.Levy1 + r.Levy2 + r.BgContribution + r.Levy1OneOff +
@@ -882,6 +2288,26 @@ void employerCost(Run& run) {
             cost += Money::fromDouble(run.single.DirectInsurance);
         }
         r.EmployerCost = cost;
+        if (Trace* t = run.trace) [[unlikely]] {
+            TraceStepBuilder b = t->step(TF::EmployerCost, "Personalkosten", TraceOp::Sum,
+                                         TR::FourDecimals, "§ 28e SGB IV, § 40b EStG, § 14 LFZG");
+            b.ref(TF::TotalGross)
+                .ref(TF::FlatTaxEmployerMonthly)
+                .ref(TF::FlatTaxEmployerOneOff)
+                .ref(TF::SvEmployerTotal)
+                .ref(TF::Levy1)
+                .ref(TF::Levy2)
+                .ref(TF::BgContribution)
+                .ref(TF::Levy1OneOff)
+                .ref(TF::Levy2OneOff)
+                .ref(TF::BgOneOff)
+                .ref(TF::LazSvSaving)
+                .amount("Sachbezüge", fourDecimals(p.BenefitInKind), -1);
+            if (run.oneOff == 0 && !p.DirectInsuranceFromWage) {
+                b.amount("Direktversicherung des Arbeitgebers", run.single.DirectInsurance);
+            }
+            b.is(r.EmployerCost);
+        }
     }
 
     const double denominator = run.gross + run.oneOff + run.vlAdded;
@@ -922,13 +2348,93 @@ void payout(Run& run) {
     r.NetForGarnishment = Money::fromDouble(fourDecimals(p.VwlTransfer) - adjustments) + r.Payout;
     r.TotalGross =
         Money::fromDouble(run.gross + run.oneOff + fourDecimals(p.BenefitInKind) + run.vlAdded);
+    if (Trace* t = run.trace) [[unlikely]] {
+        const char* rule = "§ 38 Abs. 3 EStG, § 28g SGB IV";
+        t->step(TF::None, "Be- und Abzüge laut Eingabe", TraceOp::Sum, TR::None,
+                "Arbeitsvertrag (§ 611 BGB)")
+            .amount("Nettobe-/abzug 1", fourDecimals(p.NetAdjustment1))
+            .amount("Nettobe-/abzug 2", fourDecimals(p.NetAdjustment2))
+            .amount("Nettobe-/abzug 3", fourDecimals(p.NetAdjustment3))
+            .is(adjustments);
+        const int adjustmentsStep = t->last();
+        TraceStepBuilder shownStep =
+            t->step(TF::None, "Be- und Abzüge ohne Direktversicherung", TraceOp::Sum, TR::None,
+                    "Arbeitsvertrag (§ 611 BGB), § 40b EStG");
+        shownStep.ref(adjustmentsStep);
+        if (run.allowances.directInsuranceLimit <= run.directTaxed || p.DirectInsuranceFromWage) {
+            shownStep.amount("Direktversicherung", run.single.DirectInsurance, -1);
+        }
+        shownStep.is(shown);
+        t->step(TF::None, "Be- und Abzüge ohne Sachbezüge", TraceOp::Sum, TR::FourDecimals,
+                "Arbeitsvertrag (§ 611 BGB), § 8 EStG")
+            .refPrevious()
+            .amount("Sachbezüge", fourDecimals(p.BenefitInKind), -1)
+            .is(Money::fromDouble(shown - fourDecimals(p.BenefitInKind)));
+        t->step(TF::OtherAdjustmentsShown, "sonstige Be- und Abzüge", TraceOp::Sum,
+                TR::FourDecimals, "Arbeitsvertrag (§ 611 BGB)")
+            .refPrevious()
+            .ref(TF::ChamberContribution, -1)
+            .is(r.OtherAdjustmentsShown);
+        if (run.oneOff > 0) {
+            t->step(TF::None, "Einmalbezug ohne Direktversicherung", TraceOp::Sum, TR::None, rule)
+                .amount("Einmalbezug", run.oneOff)
+                .amount("Direktversicherung", run.single.DirectInsurance, -1)
+                .is(rest);
+        } else {
+            t->step(TF::None, "Direktversicherung aus dem Lohn", TraceOp::Fixed, TR::None, rule)
+                .amount("Direktversicherung (abgezogen)", rest)
+                .is(rest);
+        }
+        const int restStep = t->last();
+        t->step(TF::None, "Auszahlung vor Abzügen", TraceOp::Sum, TR::FourDecimals, rule)
+            .amount("Bruttolohn", run.gross)
+            .amount("VL-Anteil des Arbeitgebers", run.vlAdded)
+            .ref(adjustmentsStep)
+            .amount("vermögenswirksame Leistung (Überweisung)", fourDecimals(p.VwlTransfer), -1)
+            .ref(restStep)
+            .is(Money::fromDouble(run.gross + run.vlAdded + adjustments -
+                                  fourDecimals(p.VwlTransfer) + rest));
+        const int beforeStep = t->last();
+        t->step(TF::None, "gesetzliche Abzüge", TraceOp::Sum, TR::FourDecimals, rule)
+            .ref(TF::ChamberContribution)
+            .ref(TF::FlatTaxShown)
+            .ref(TF::WageTaxMonthly)
+            .ref(TF::KvEmployee)
+            .ref(TF::RvEmployee)
+            .ref(TF::AvEmployee)
+            .ref(TF::PvEmployee)
+            .ref(TF::ChurchTaxMonthly)
+            .ref(TF::SoliMonthly)
+            .is(deductions);
+        t->step(TF::Payout, "Auszahlung", TraceOp::Sum, TR::FourDecimals, rule)
+            .ref(beforeStep)
+            .refPrevious(-1)
+            .is(r.Payout);
+        t->step(TF::None, "Überweisung abzüglich Be- und Abzüge", TraceOp::Sum, TR::FourDecimals,
+                "§ 850e ZPO")
+            .amount("vermögenswirksame Leistung (Überweisung)", fourDecimals(p.VwlTransfer))
+            .ref(adjustmentsStep, -1)
+            .is(Money::fromDouble(fourDecimals(p.VwlTransfer) - adjustments));
+        t->step(TF::NetForGarnishment, "Nettolohn für die Pfändung", TraceOp::Sum, TR::FourDecimals,
+                "§ 850e ZPO")
+            .refPrevious()
+            .ref(TF::Payout)
+            .is(r.NetForGarnishment);
+        t->step(TF::TotalGross, "Gesamtbrutto", TraceOp::Sum, TR::FourDecimals,
+                "§ 14 SGB IV, § 19 EStG")
+            .amount("Bruttolohn", run.gross)
+            .amount("Einmalbezug", run.oneOff)
+            .amount("Sachbezüge", fourDecimals(p.BenefitInKind))
+            .amount("VL-Anteil des Arbeitgebers", run.vlAdded)
+            .is(r.TotalGross);
+    }
 }
 
 } // namespace
 
-CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params) {
+CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params, Trace* trace) {
     CalcResult result{};
-    Run run(profile, params, result);
+    Run run(profile, params, result, trace);
     prepareInputs(run);
     chamberContribution(run);
     taxableWage(run);

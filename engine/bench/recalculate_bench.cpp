@@ -1,5 +1,5 @@
-// Speed of the whole recalculation: a 2004 class I case with church tax, and the same with a
-// one-off payment by the exact method.
+// Speed of the whole recalculation: a 2004 class I case with church tax (also recording its
+// trace), and the same with a one-off payment by the exact method.
 
 #include "engine/engine.h"
 
@@ -37,6 +37,24 @@ void BM_Recalculate2004ClassOneChurch(benchmark::State& state) {
     run(state, churchCase());
 }
 BENCHMARK(BM_Recalculate2004ClassOneChurch);
+
+// The same recalculation recording its trace, into one Trace reused from run to run.
+void BM_Recalculate2004ClassOneChurchTraced(benchmark::State& state) {
+    Case c = churchCase();
+    IncomeProfile& p = c.profile();
+    const YearParameters& params = c.params();
+    Trace trace;
+    std::int64_t cents = 250000;
+    for (auto _ : state) {
+        cents = cents >= 450000 ? 250000 : cents + 1337;
+        p.GrossMonthly = Money::fromCents(cents);
+        trace.clear();
+        CalcResult r = Recalculate(p, params, &trace);
+        benchmark::DoNotOptimize(r);
+        benchmark::DoNotOptimize(trace.steps().data());
+    }
+}
+BENCHMARK(BM_Recalculate2004ClassOneChurchTraced);
 
 void BM_Recalculate2004OneOffExact(benchmark::State& state) {
     Case c = churchCase();

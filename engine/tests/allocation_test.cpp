@@ -45,5 +45,21 @@ TEST(Recalculate, AllocatesNothing) {
     EXPECT_GT(r.OneOffTax, Money());
 }
 
+// A trace recorded again into the same Trace reuses its steps: the record costs time, but no
+// allocation, once it has grown.
+TEST(Recalculate, ReusedTraceAllocatesNothing) {
+    Case c = test::caseFor(2004, 6, 3000.00);
+    c.setOneOffPayment(1200);
+    Trace trace;
+    Recalculate(c.profile(), c.params(), &trace);
+    const std::size_t steps = trace.steps().size();
+    c.profile().GrossMonthly = Money::whole(3100);
+    trace.clear();
+    const long before = g_allocations.load();
+    Recalculate(c.profile(), c.params(), &trace);
+    EXPECT_EQ(g_allocations.load(), before);
+    EXPECT_EQ(trace.steps().size(), steps);
+}
+
 } // namespace
 } // namespace engine
