@@ -52,15 +52,16 @@ public:
 
     // A floating count made whole, half away from zero (rounded) or down (floored), saturated
     // at ±kMaxUnits; NaN is 0. An integer conversion instead of std::round/std::floor: this runs
-    // for every amount of every recalculation, and the library calls showed in the profile.
+    // for every amount of every recalculation, and the library calls showed in the profile. The
+    // range is one comparison of the magnitude (false for NaN), the rounding branch-free.
     static constexpr std::int64_t roundedUnits(double units) {
-        if (!(units < kMaxDouble && units > -kMaxDouble)) {
+        if (!(magnitude(units) < kMaxDouble)) [[unlikely]] {
             return saturated(units);
         }
-        return static_cast<std::int64_t>(units + (units >= 0 ? 0.5 : -0.5));
+        return static_cast<std::int64_t>(units + halfTowards(units));
     }
     static constexpr std::int64_t flooredUnits(double units) {
-        if (!(units < kMaxDouble && units > -kMaxDouble)) {
+        if (!(magnitude(units) < kMaxDouble)) [[unlikely]] {
             return saturated(units);
         }
         const auto t = static_cast<std::int64_t>(units);
@@ -74,6 +75,9 @@ private:
         return Money(shifted / step * step);
     }
     static constexpr double kMaxDouble = static_cast<double>(kMaxUnits);
+    static constexpr double magnitude(double v) { return __builtin_fabs(v); }
+    // ±0.5 with the sign of v (−0.5 for −0.0, which rounds to 0 all the same).
+    static constexpr double halfTowards(double v) { return __builtin_copysign(0.5, v); }
     static constexpr std::int64_t saturated(double units) {
         return units > 0 ? kMaxUnits : (units < 0 ? -kMaxUnits : 0); // NaN is 0
     }
@@ -122,8 +126,23 @@ namespace exact {
 // Products of two four-decimal counts reach 10^30; they are held in 128 bits.
 __extension__ typedef __int128 Wide;
 
+// Whether a wide value is held in 62 bits, so that it and its sums with another such value can
+// be taken in 64-bit arithmetic. Products of real cases always are: an amount of a million
+// (10^10 units) times a rate of 40,000 % (4·10^8 units) is still below 2^62. The 128-bit
+// division, a library call, is kept for the rest.
+constexpr bool narrow(Wide v) {
+    constexpr Wide kLimit = Wide{1} << 62;
+    return v < kLimit && v > -kLimit;
+}
+
 // The largest whole number not greater than a / b, for b > 0.
 constexpr Wide floorDiv(Wide a, Wide b) {
+    if (narrow(a) && narrow(b)) [[likely]] {
+        const auto n = static_cast<std::int64_t>(a);
+        const auto d = static_cast<std::int64_t>(b);
+        const std::int64_t q = n / d;
+        return (n % d != 0 && n < 0) ? q - 1 : q;
+    }
     const Wide q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
@@ -156,6 +175,11 @@ constexpr Money halfAwayCents(Wide n, Wide d) {
 
 // a / b to the nearest whole number, half away from zero, for b > 0.
 constexpr Wide roundDiv(Wide a, Wide b) {
+    if (narrow(a) && narrow(b)) [[likely]] {
+        const auto n = static_cast<std::int64_t>(a);
+        const auto d = static_cast<std::int64_t>(b);
+        return n < 0 ? -((-n + d / 2) / d) : (n + d / 2) / d;
+    }
     return a < 0 ? -((-a + b / 2) / b) : (a + b / 2) / b;
 }
 

@@ -143,7 +143,7 @@ float YearTables::marginalLimitFor(bool knappschaft, bool east, CalcYear y, int 
 
 namespace {
 
-YearAllowances allowancesOf(int year) {
+constexpr YearAllowances allowancesOf(int year) {
     YearAllowances a{};
     if (year <= 2001) {
         a = {54, 2000, 108, 5616, 500, 310, 300, 300, 13, 0, 0, 0};
@@ -178,24 +178,26 @@ YearAllowances allowancesOf(int year) {
     return a;
 }
 
+// Built at compile time: looked up many times per recalculation, so constant data without the
+// guard of a function-local static.
+constexpr auto kAllowances = [] {
+    std::array<YearAllowances, CalcYear::kTableSize> t{};
+    for (int i = 0; i < CalcYear::kTableSize; ++i) {
+        t[static_cast<std::size_t>(i)] = allowancesOf(1991 + i);
+    }
+    return t;
+}();
+
 } // namespace
 
 const YearAllowances& YearAllowances::of(CalcYear y) {
-    // Looked up many times per recalculation, so built once.
-    static const auto table = [] {
-        std::array<YearAllowances, CalcYear::kTableSize> t{};
-        for (int i = 0; i < CalcYear::kTableSize; ++i) {
-            t[static_cast<std::size_t>(i)] = allowancesOf(1991 + i);
-        }
-        return t;
-    }();
     const int i = std::clamp(y.index(), 0, CalcYear::kTableSize - 1);
-    return table[static_cast<std::size_t>(i)];
+    return kAllowances[static_cast<std::size_t>(i)];
 }
 
 namespace {
 
-VorsorgeParameters vorsorgeOf(int year) {
+constexpr VorsorgeParameters vorsorgeOf(int year) {
     if (year <= 1992) {
         return {0.18, 4000, 0.12, 2340, 1170, 2000, 54};
     }
@@ -211,17 +213,18 @@ VorsorgeParameters vorsorgeOf(int year) {
     return {0.20, 3068, 0.16, 1334, 667, 1134, 1};
 }
 
+constexpr auto kVorsorge = [] {
+    std::array<VorsorgeParameters, CalcYear::kTableSize> t{};
+    for (int i = 0; i < CalcYear::kTableSize; ++i) {
+        t[static_cast<std::size_t>(i)] = vorsorgeOf(1991 + i);
+    }
+    return t;
+}();
+
 } // namespace
 
 const VorsorgeParameters& VorsorgeParameters::of(CalcYear y) {
-    static const auto table = [] {
-        std::array<VorsorgeParameters, CalcYear::kTableSize> t{};
-        for (int i = 0; i < CalcYear::kTableSize; ++i) {
-            t[static_cast<std::size_t>(i)] = vorsorgeOf(1991 + i);
-        }
-        return t;
-    }();
-    return table[static_cast<std::size_t>(std::clamp(y.index(), 0, CalcYear::kTableSize - 1))];
+    return kVorsorge[static_cast<std::size_t>(std::clamp(y.index(), 0, CalcYear::kTableSize - 1))];
 }
 
 double childBenefitFor(CalcYear y, int n) {
