@@ -183,17 +183,51 @@ constexpr Wide roundDiv(Wide a, Wide b) {
     return a < 0 ? -((-a + b / 2) / b) : (a + b / 2) / b;
 }
 
+// The same three roundings for a product n that fits 64 bits, taken from the quotient q and
+// the remainder r (sign of n) of the truncating division by s = 10^6·d. Their cents stay below
+// 2^63 / 10^6 < Money::kMaxUnits / 100, so they need no saturation, and the results are the
+// ones of the 128-bit forms.
+constexpr bool narrowProduct(Money amount, Rate rate, std::int64_t d, std::int64_t& n) {
+    return d > 0 && d <= (std::int64_t{1} << 32) &&
+           !__builtin_mul_overflow(amount.units(), rate.units(), &n);
+}
+constexpr std::int64_t centScale(std::int64_t d) {
+    return Money::kScale * Money::kScale / 100 * d;
+}
+constexpr Money halfUpCentsNarrow(std::int64_t n, std::int64_t d) {
+    const std::int64_t s = centScale(d);
+    const std::int64_t q = n / s;
+    const std::int64_t r = n % s;
+    return Money::fromCents(q + (r >= s / 2 ? 1 : 0) - (r < -s / 2 ? 1 : 0));
+}
+constexpr Money truncatedCentsNarrow(std::int64_t n, std::int64_t d) {
+    const std::int64_t s = centScale(d);
+    return Money::fromCents(n / s - (n % s < 0 ? 1 : 0));
+}
+constexpr Money halfAwayCentsNarrow(std::int64_t n, std::int64_t d) {
+    const std::int64_t s = centScale(d);
+    const std::int64_t q = n / s;
+    const std::int64_t r = n % s;
+    return Money::fromCents(q + (r >= s / 2 ? 1 : 0) - (r <= -s / 2 ? 1 : 0));
+}
+
 } // namespace exact
 
 // Contributions: v = amount · rate / divisor rounded half up to the cent, Int(0.5 + 100·v)/100,
 // computed on the exact decimal values, so that 4510 · 6.5 / 200 = 146.575 gives 146.58.
 constexpr Money roundHalfUpCent(Money amount, Rate rate, std::int64_t divisor = 1) {
+    if (std::int64_t n = 0; exact::narrowProduct(amount, rate, divisor, n)) [[likely]] {
+        return exact::halfUpCentsNarrow(n, divisor);
+    }
     return exact::halfUpCents(static_cast<exact::Wide>(amount.units()) * rate.units(), divisor);
 }
 
 // Monthly taxes and other truncated amounts: v = amount · rate / divisor truncated to the cent,
 // Int(100·v)/100, computed on the exact decimal values.
 constexpr Money truncateCent(Money amount, Rate rate, std::int64_t divisor = 1) {
+    if (std::int64_t n = 0; exact::narrowProduct(amount, rate, divisor, n)) [[likely]] {
+        return exact::truncatedCentsNarrow(n, divisor);
+    }
     return exact::truncatedCents(static_cast<exact::Wide>(amount.units()) * rate.units(), divisor);
 }
 constexpr Money truncateCent(Money amount, std::int64_t divisor = 1) {
@@ -203,6 +237,9 @@ constexpr Money truncateCent(Money amount, std::int64_t divisor = 1) {
 // Amounts "rounded to two decimals": v = amount · rate / divisor to the cent, half away from
 // zero, on the exact decimal values.
 constexpr Money roundTwoDecimals(Money amount, Rate rate, std::int64_t divisor = 1) {
+    if (std::int64_t n = 0; exact::narrowProduct(amount, rate, divisor, n)) [[likely]] {
+        return exact::halfAwayCentsNarrow(n, divisor);
+    }
     return exact::halfAwayCents(static_cast<exact::Wide>(amount.units()) * rate.units(), divisor);
 }
 
