@@ -83,44 +83,28 @@ struct ShortDecimal {
     int k;
 };
 
-// n / 10^k as to_chars writes it when the fixed notation is not longer than the scientific one,
-// else nullptr. k is the fewest decimals, so n ends in zeros only when k is 0.
+constexpr std::array<std::uint64_t, 5> kWholePowersOfTen{1, 10, 100, 1000, 10000};
+
+// n / 10^k as to_chars writes it in the fixed notation; nullptr where the scientific one is
+// shorter and to_chars takes it: a whole number with five zeros or more at the end (1e+05), or
+// a value below 0.001 (1e-04). k is the fewest decimals, so n ends in zeros only when k is 0.
 char* writeFixed(char* out, bool negative, ShortDecimal d) {
-    char text[24]; // the digits of n backwards, padded with zeros to at least k
-    int digits = 0;
-    for (std::uint64_t m = d.n; m != 0; m /= 10) {
-        text[digits++] = static_cast<char>('0' + m % 10);
-    }
-    int zeros = 0;
-    while (zeros < digits && text[zeros] == '0') {
-        ++zeros;
-    }
-    const int significant = digits - zeros;
-    const int exponent = digits - 1 - d.k;
-    const int scientific =
-        significant + (significant > 1 ? 1 : 0) + 2 + (exponent >= 100 || exponent <= -100 ? 3 : 2);
-    const int fixed = exponent >= 0 ? digits + (d.k > 0 ? 1 : 0) : d.k + 2;
-    if (fixed > scientific) {
+    if ((d.k == 0 && d.n % 100000 == 0) || (d.k == kMostDecimals && d.n < 10)) {
         return nullptr;
     }
     if (negative) {
         *out++ = '-';
     }
-    int length = digits;
-    while (length < d.k) {
-        text[length++] = '0';
-    }
-    if (length == d.k) {
-        *out++ = '0';
-    }
-    for (int i = length - 1; i >= d.k; --i) {
-        *out++ = text[i];
-    }
+    const std::uint64_t power = kWholePowersOfTen[static_cast<std::size_t>(d.k)];
+    out = writeWhole(out, d.n / power);
     if (d.k > 0) {
         *out++ = '.';
+        std::uint64_t fraction = d.n % power;
         for (int i = d.k - 1; i >= 0; --i) {
-            *out++ = text[i];
+            out[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
         }
+        out += d.k;
     }
     return out;
 }
@@ -150,7 +134,8 @@ char* writeShortFloat(char* out, float value) {
         return nullptr;
     }
     // Half the distance to the neighbours, exact.
-    const double halfStep = std::ldexp(1.0, static_cast<int>(exponentBits) - 127 - 24);
+    const double halfStep =
+        std::bit_cast<double>(std::uint64_t{exponentBits - 127 - 24 + 1023} << 52);
     for (int k = 0; k <= kMostDecimals; ++k) {
         const double scale = kPowersOfTen[static_cast<std::size_t>(k)];
         const double tolerance = halfStep * scale;

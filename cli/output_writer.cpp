@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <ostream>
+#include <stdexcept>
 #include <vector>
 
 namespace cli {
@@ -22,15 +23,15 @@ constexpr char kHex[] = "0123456789abcdef";
 // plain ASCII identifiers and need no escaping. A result key comes in both forms, as a
 // selection may put any field first.
 struct JsonKeys {
-    std::vector<std::string> profile;
-    std::vector<std::string> resultOpening; // {"Name":
-    std::vector<std::string> result;        // ,"Name":
+    std::vector<OutputWriter::Key> profile;
+    std::vector<OutputWriter::Key> resultOpening; // {"Name":
+    std::vector<OutputWriter::Key> result;        // ,"Name":
 
-    static std::vector<std::string> of(auto fields, bool onlyFirstOpens, char separator) {
-        std::vector<std::string> keys;
+    static std::vector<OutputWriter::Key> of(auto fields, bool onlyFirstOpens, char separator) {
+        std::vector<OutputWriter::Key> keys;
         for (const auto& f : fields) {
             const char before = onlyFirstOpens && keys.empty() ? '{' : separator;
-            keys.push_back(before + ("\"" + std::string(f.name) + "\":"));
+            keys.emplace_back(before + ("\"" + std::string(f.name) + "\":"));
         }
         return keys;
     }
@@ -65,6 +66,18 @@ void OutputWriter::put(std::string_view text) {
     }
     std::memcpy(room(text.size()), text.data(), text.size());
     m_staged += text.size();
+}
+
+OutputWriter::Key::Key(std::string_view key) : size(key.size()) {
+    if (key.size() > text.size()) {
+        throw std::length_error("JSON key longer than its block");
+    }
+    std::memcpy(text.data(), key.data(), key.size());
+}
+
+void OutputWriter::put(const Key& key) {
+    std::memcpy(room(key.text.size()), key.text.data(), key.text.size());
+    m_staged += key.size;
 }
 
 void OutputWriter::moveStage() {
@@ -194,8 +207,7 @@ void OutputWriter::resultRow(const engine::CalcResult& result) {
     moveStage();
 }
 
-void OutputWriter::profileObject(const engine::IncomeProfile& profile,
-                                 std::span<const std::string> keys) {
+void OutputWriter::profileObject(const engine::IncomeProfile& profile, std::span<const Key> keys) {
     using engine::IncomeProfile;
     key("profile");
     const auto profileFields = profiles::profileFields();

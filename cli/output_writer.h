@@ -25,6 +25,14 @@ struct NamedAmount {
 
 class OutputWriter {
 public:
+    // A JSON key with its separator ({"Name": or ,"Name":), padded to a fixed block that is
+    // copied whole, whatever the length of the name.
+    struct Key {
+        explicit Key(std::string_view key);
+        std::array<char, 48> text{};
+        std::size_t size;
+    };
+
     OutputWriter();
 
     // Which result fields are written, in that order (all by default), and whether a JSON
@@ -62,7 +70,7 @@ private:
     void doubleNumber(double value, bool json);
     void wholeNumber(long long value);
     void resultValue(const engine::CalcResult& result, std::size_t index, bool json);
-    void profileObject(const engine::IncomeProfile& profile, std::span<const std::string> keys);
+    void profileObject(const engine::IncomeProfile& profile, std::span<const Key> keys);
 
     // Keys, numbers and short texts are gathered in a block and moved to m_out a block at a
     // time: one copy a block in place of one a value. Each public writer ends with the block moved.
@@ -79,6 +87,7 @@ private:
         ++m_staged;
     }
     void put(std::string_view text);
+    void put(const Key& key);
     void moveStage();
 
     std::string m_out;
