@@ -100,7 +100,10 @@ void CommandBoard::provide(const QString& id, std::function<void()> handler) {
         qFatal("command %s is provided twice", qPrintable(id));
     }
     m_handlers.insert(id, std::move(handler));
-    updateStates();
+    // Only this item can change; the start provides some hundred commands one by one.
+    if (updateState(id, m_actions.value(id))) {
+        emit statesChanged();
+    }
 }
 
 void CommandBoard::run(const QString& id) {
@@ -167,22 +170,28 @@ void CommandBoard::setFrozen(bool frozen) {
     updateStates();
 }
 
-void CommandBoard::updateStates() {
+bool CommandBoard::updateState(const QString& id, QAction* action) {
     const int y = m_year.year();
+    const unsigned rules = rulesOf(action);
+    const bool submenu = action->menu() != nullptr;
+    bool enabled = submenu || m_handlers.contains(id);
+    enabled = enabled && !((rules & kFrom1999) != 0 && y < 1999);
+    enabled = enabled && !((rules & kFrom2002) != 0 && y < 2002);
+    enabled = enabled && !((rules & kNeedsFile) != 0 && !m_hasFile);
+    bool shown = (rules & kHidden) == 0;
+    shown = shown && !((rules & kLazItem) != 0 && m_lazHidden);
+    shown = shown && !((rules & kDmYearsOnly) != 0 && !m_year.isDm());
+    shown = shown && !m_hiddenByOwner.contains(id);
+    const bool changed =
+        action->isEnabled() != (enabled && !m_frozen) || action->isVisible() != shown;
+    action->setEnabled(enabled && !m_frozen);
+    action->setVisible(shown);
+    return changed;
+}
+
+void CommandBoard::updateStates() {
     for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {
-        QAction* action = it.value();
-        const unsigned rules = rulesOf(action);
-        const bool submenu = action->menu() != nullptr;
-        bool enabled = submenu || m_handlers.contains(it.key());
-        enabled = enabled && !((rules & kFrom1999) != 0 && y < 1999);
-        enabled = enabled && !((rules & kFrom2002) != 0 && y < 2002);
-        enabled = enabled && !((rules & kNeedsFile) != 0 && !m_hasFile);
-        action->setEnabled(enabled && !m_frozen);
-        bool shown = (rules & kHidden) == 0;
-        shown = shown && !((rules & kLazItem) != 0 && m_lazHidden);
-        shown = shown && !((rules & kDmYearsOnly) != 0 && !m_year.isDm());
-        shown = shown && !m_hiddenByOwner.contains(it.key());
-        action->setVisible(shown);
+        updateState(it.key(), it.value());
     }
     emit statesChanged();
 }

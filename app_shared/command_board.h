@@ -65,6 +65,8 @@ signals:
 private:
     QAction* newAction(const MenuItem& entry);
     void updateStates();
+    // Enables and shows one item by its rules; true when that changed anything.
+    bool updateState(const QString& id, QAction* action);
 
     QWidget* m_host;
     QHash<QString, QAction*> m_actions;

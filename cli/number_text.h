@@ -1,6 +1,7 @@
 #pragma once
-// Number texts of the output: a decimal point whatever the machine's locale, written with
-// std::to_chars straight into the caller's buffer.
+// Number texts of the output: a decimal point whatever the machine's locale, written straight
+// into the caller's buffer; amounts from their integer units, floats and doubles as
+// std::to_chars writes them (directly for decimals of up to four places, the rest by to_chars).
 
 #include "engine/money.h"
 

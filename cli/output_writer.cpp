@@ -7,7 +7,9 @@
 #include "profiles/profile_fields.h"
 
 #include <cmath>
+#include <cstring>
 #include <ostream>
+#include <stdexcept>
 #include <vector>
 
 namespace cli {
@@ -21,15 +23,15 @@ constexpr char kHex[] = "0123456789abcdef";
 // plain ASCII identifiers and need no escaping. A result key comes in both forms, as a
 // selection may put any field first.
 struct JsonKeys {
-    std::vector<std::string> profile;
-    std::vector<std::string> resultOpening; // {"Name":
-    std::vector<std::string> result;        // ,"Name":
+    std::vector<OutputWriter::Key> profile;
+    std::vector<OutputWriter::Key> resultOpening; // {"Name":
+    std::vector<OutputWriter::Key> result;        // ,"Name":
 
-    static std::vector<std::string> of(auto fields, bool onlyFirstOpens, char separator) {
-        std::vector<std::string> keys;
+    static std::vector<OutputWriter::Key> of(auto fields, bool onlyFirstOpens, char separator) {
+        std::vector<OutputWriter::Key> keys;
         for (const auto& f : fields) {
             const char before = onlyFirstOpens && keys.empty() ? '{' : separator;
-            keys.push_back(before + ("\"" + std::string(f.name) + "\":"));
+            keys.emplace_back(before + ("\"" + std::string(f.name) + "\":"));
         }
         return keys;
     }
@@ -56,45 +58,68 @@ void OutputWriter::selectFields(std::vector<std::size_t> positions) {
     m_fields = positions.empty() ? allResultFields() : std::move(positions);
 }
 
+void OutputWriter::put(std::string_view text) {
+    if (text.size() > kStageSize / 4) {
+        moveStage();
+        m_out.append(text);
+        return;
+    }
+    std::memcpy(room(text.size()), text.data(), text.size());
+    m_staged += text.size();
+}
+
+OutputWriter::Key::Key(std::string_view key) : size(key.size()) {
+    if (key.size() > text.size()) {
+        throw std::length_error("JSON key longer than its block");
+    }
+    std::memcpy(text.data(), key.data(), key.size());
+}
+
+void OutputWriter::put(const Key& key) {
+    std::memcpy(room(key.text.size()), key.text.data(), key.text.size());
+    m_staged += key.size;
+}
+
+void OutputWriter::moveStage() {
+    m_out.append(m_stage.data(), m_staged);
+    m_staged = 0;
+}
+
 void OutputWriter::money(engine::Money amount) {
-    char buffer[kNumberTextSize];
-    m_out.append(buffer, writeMoney(buffer, amount));
+    commit(writeMoney(room(kNumberTextSize), amount));
 }
 
 void OutputWriter::floatNumber(float value, bool json) {
     if (json && !std::isfinite(value)) {
-        m_out += "null"; // JSON has no NaN nor infinity
+        put("null"); // JSON has no NaN nor infinity
         return;
     }
-    char buffer[kNumberTextSize];
-    m_out.append(buffer, writeFloat(buffer, value));
+    commit(writeFloat(room(kNumberTextSize), value));
 }
 
 void OutputWriter::doubleNumber(double value, bool json) {
     if (json && !std::isfinite(value)) {
-        m_out += "null";
+        put("null");
         return;
     }
-    char buffer[kNumberTextSize];
-    m_out.append(buffer, writeDouble(buffer, value));
+    commit(writeDouble(room(kNumberTextSize), value));
 }
 
 void OutputWriter::wholeNumber(long long value) {
-    char buffer[kNumberTextSize];
-    m_out.append(buffer, writeInt(buffer, value));
+    commit(writeInt(room(kNumberTextSize), value));
 }
 
 void OutputWriter::key(std::string_view name) {
-    m_out += '"';
-    m_out += name;
-    m_out += "\":";
+    put('"');
+    put(name);
+    put("\":");
 }
 
 void OutputWriter::jsonString(std::string_view text) {
-    m_out += '"';
+    put('"');
     std::size_t plain = 0; // start of the run of bytes copied as they are
     std::size_t i = 0;
-    const auto flushPlain = [&] { m_out.append(text.substr(plain, i - plain)); };
+    const auto flushPlain = [&] { put(text.substr(plain, i - plain)); };
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
@@ -111,39 +136,39 @@ void OutputWriter::jsonString(std::string_view text) {
         flushPlain();
         switch (c) {
         case '"':
-            m_out += "\\\"";
+            put("\\\"");
             break;
         case '\\':
-            m_out += "\\\\";
+            put("\\\\");
             break;
         case '\n':
-            m_out += "\\n";
+            put("\\n");
             break;
         case '\t':
-            m_out += "\\t";
+            put("\\t");
             break;
         case '\r':
-            m_out += "\\r";
+            put("\\r");
             break;
         case '\b':
-            m_out += "\\b";
+            put("\\b");
             break;
         case '\f':
-            m_out += "\\f";
+            put("\\f");
             break;
         default:
             if (c < 0x20) {
                 const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
-                m_out.append(escape, sizeof escape);
+                put(std::string_view(escape, sizeof escape));
             } else {
-                m_out += "\\ufffd"; // a byte that is no UTF-8: the replacement character
+                put("\\ufffd"); // a byte that is no UTF-8: the replacement character
             }
             break;
         }
         plain = ++i;
     }
     flushPlain();
-    m_out += '"';
+    put('"');
 }
 
 void OutputWriter::resultValue(const engine::CalcResult& result, std::size_t index, bool json) {
@@ -154,40 +179,41 @@ void OutputWriter::resultValue(const engine::CalcResult& result, std::size_t ind
         doubleNumber(result.**d, json);
     } else {
         const bool on = result.*std::get<bool engine::CalcResult::*>(member);
-        m_out += json ? (on ? "true" : "false") : (on ? "1" : "0");
+        put(json ? (on ? "true" : "false") : (on ? "1" : "0"));
     }
 }
 
 void OutputWriter::resultLines(const engine::CalcResult& result) {
     const auto fields = resultFields();
     for (const std::size_t i : m_fields) {
-        m_out += fields[i].name;
-        m_out += '\t';
+        put(fields[i].name);
+        put('\t');
         resultValue(result, i, false);
-        m_out += '\n';
+        put('\n');
     }
+    moveStage();
 }
 
 void OutputWriter::resultRow(const engine::CalcResult& result) {
     bool first = true;
     for (const std::size_t i : m_fields) {
         if (!first) {
-            m_out += '\t';
+            put('\t');
         }
         first = false;
         resultValue(result, i, false);
     }
-    m_out += '\n';
+    put('\n');
+    moveStage();
 }
 
-void OutputWriter::profileObject(const engine::IncomeProfile& profile,
-                                 std::span<const std::string> keys) {
+void OutputWriter::profileObject(const engine::IncomeProfile& profile, std::span<const Key> keys) {
     using engine::IncomeProfile;
     key("profile");
     const auto profileFields = profiles::profileFields();
     for (std::size_t i = 0; i < profileFields.size(); ++i) {
         const profiles::ProfileField& f = profileFields[i];
-        m_out += keys[i];
+        put(keys[i]);
         switch (f.kind()) {
         case profiles::FieldKind::Money:
             money(profile.*std::get<engine::Money IncomeProfile::*>(f.member));
@@ -202,7 +228,7 @@ void OutputWriter::profileObject(const engine::IncomeProfile& profile,
             wholeNumber(profile.*std::get<int IncomeProfile::*>(f.member));
             break;
         case profiles::FieldKind::Bool:
-            m_out += profile.*std::get<bool IncomeProfile::*>(f.member) ? "true" : "false";
+            put(profile.*std::get<bool IncomeProfile::*>(f.member) ? "true" : "false");
             break;
         case profiles::FieldKind::Text:
             jsonString(profile.*std::get<std::string IncomeProfile::*>(f.member));
@@ -213,17 +239,17 @@ void OutputWriter::profileObject(const engine::IncomeProfile& profile,
             break;
         }
     }
-    m_out += "},";
+    put("},");
 }
 
 void OutputWriter::json(const engine::IncomeProfile& profile, const engine::CalcResult& result,
                         std::span<const CaseNotice> notices, std::int64_t line,
                         std::span<const NamedAmount> extras) {
-    m_out += '{';
+    put('{');
     if (line > 0) {
         key("line");
         wholeNumber(line);
-        m_out += ',';
+        put(',');
     }
     const JsonKeys& keys = JsonKeys::get();
     if (m_profileShown) {
@@ -232,50 +258,54 @@ void OutputWriter::json(const engine::IncomeProfile& profile, const engine::Calc
     key("result");
     bool first = true;
     for (const std::size_t i : m_fields) {
-        m_out += first ? keys.resultOpening[i] : keys.result[i];
+        put(first ? keys.resultOpening[i] : keys.result[i]);
         first = false;
         resultValue(result, i, true);
     }
-    m_out += "},";
+    put("},");
     for (const NamedAmount& extra : extras) {
         key(extra.name);
         money(extra.amount);
-        m_out += ',';
+        put(',');
     }
     key("notices");
-    m_out += '[';
+    put('[');
     for (std::size_t i = 0; i < notices.size(); ++i) {
         if (i > 0) {
-            m_out += ',';
+            put(',');
         }
         jsonString(noticeText(notices[i]));
     }
-    m_out += "]}\n";
+    put("]}\n");
+    moveStage();
 }
 
 void OutputWriter::amountLine(std::string_view name, engine::Money amount) {
-    m_out += name;
-    m_out += '\t';
+    put(name);
+    put('\t');
     money(amount);
-    m_out += '\n';
+    put('\n');
+    moveStage();
 }
 
 void OutputWriter::jsonError(std::int64_t line, std::string_view message) {
-    m_out += '{';
+    put('{');
     key("line");
     wholeNumber(line);
-    m_out += ',';
+    put(',');
     key("error");
     jsonString(message);
-    m_out += "}\n";
+    put("}\n");
+    moveStage();
 }
 
 void OutputWriter::errorRow(std::string_view message) {
-    m_out += "Fehler\t";
+    put("Fehler\t");
     for (const char c : message) {
-        m_out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+        put((c == '\t' || c == '\n' || c == '\r') ? ' ' : c);
     }
-    m_out += '\n';
+    put('\n');
+    moveStage();
 }
 
 bool OutputWriter::flushTo(std::ostream& out) {

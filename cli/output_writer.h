@@ -8,6 +8,7 @@
 #include "engine/calc_result.h"
 #include "engine/income_profile.h"
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <span>
@@ -24,6 +25,14 @@ struct NamedAmount {
 
 class OutputWriter {
 public:
+    // A JSON key with its separator ({"Name": or ,"Name":), padded to a fixed block that is
+    // copied whole, whatever the length of the name.
+    struct Key {
+        explicit Key(std::string_view key);
+        std::array<char, 48> text{};
+        std::size_t size;
+    };
+
     OutputWriter();
 
     // Which result fields are written, in that order (all by default), and whether a JSON
@@ -61,9 +70,29 @@ private:
     void doubleNumber(double value, bool json);
     void wholeNumber(long long value);
     void resultValue(const engine::CalcResult& result, std::size_t index, bool json);
-    void profileObject(const engine::IncomeProfile& profile, std::span<const std::string> keys);
+    void profileObject(const engine::IncomeProfile& profile, std::span<const Key> keys);
+
+    // Keys, numbers and short texts are gathered in a block and moved to m_out a block at a
+    // time: one copy a block in place of one a value. Each public writer ends with the block moved.
+    static constexpr std::size_t kStageSize = 1024;
+    char* room(std::size_t n) {
+        if (m_staged + n > kStageSize) {
+            moveStage();
+        }
+        return m_stage.data() + m_staged;
+    }
+    void commit(const char* end) { m_staged = static_cast<std::size_t>(end - m_stage.data()); }
+    void put(char c) {
+        *room(1) = c;
+        ++m_staged;
+    }
+    void put(std::string_view text);
+    void put(const Key& key);
+    void moveStage();
 
     std::string m_out;
+    std::array<char, kStageSize> m_stage{};
+    std::size_t m_staged = 0;
     std::vector<std::size_t> m_fields;
     bool m_profileShown = true;
 };

@@ -11,7 +11,27 @@ Money Contribution(Money base, Money ceiling, Rate rate) {
     return roundHalfUpCent(min(base, ceiling), rate, 200);
 }
 
+// A rate that is not charged (0, or NaN, which reads as 0) gives nothing, whatever the base:
+// the common case of the levies. Money::fromDouble keeps the order of the values it converts, so
+// the smaller of base and ceiling converted is the smaller of the two amounts, and one conversion
+// does; a NaN (read as 0, which does not keep the order) takes the long way.
+namespace {
+bool notCharged(double rate) {
+    return !(rate > 0 || rate < 0);
+}
+bool ordered(double a, double b) {
+    return a == a && b == b;
+}
+} // namespace
+
 Money Contribution(double base, double ceiling, double rate) {
+    if (notCharged(rate)) {
+        return Money();
+    }
+    if (ordered(base, ceiling)) [[likely]] {
+        return roundHalfUpCent(Money::fromDouble(std::min(base, ceiling)), Rate::fromDouble(rate),
+                               200);
+    }
     return Contribution(Money::fromDouble(base), Money::fromDouble(ceiling),
                         Rate::fromDouble(rate));
 }
@@ -28,6 +48,13 @@ Money HalfTruncated(Money base, Money limit, Rate rate) {
 }
 
 Money HalfTruncated(double base, double limit, double rate) {
+    if (notCharged(rate)) {
+        return Money();
+    }
+    if (ordered(base, limit)) [[likely]] {
+        const Money smaller = Money::fromDouble(std::min(base, limit));
+        return HalfTruncated(smaller, smaller, Rate::fromDouble(rate));
+    }
     return HalfTruncated(Money::fromDouble(base), Money::fromDouble(limit), Rate::fromDouble(rate));
 }
 

@@ -52,15 +52,16 @@ public:
 
     // A floating count made whole, half away from zero (rounded) or down (floored), saturated
     // at ±kMaxUnits; NaN is 0. An integer conversion instead of std::round/std::floor: this runs
-    // for every amount of every recalculation, and the library calls showed in the profile.
+    // for every amount of every recalculation, and the library calls showed in the profile. The
+    // range is one comparison of the magnitude (false for NaN), the rounding branch-free.
     static constexpr std::int64_t roundedUnits(double units) {
-        if (!(units < kMaxDouble && units > -kMaxDouble)) {
+        if (!(magnitude(units) < kMaxDouble)) [[unlikely]] {
             return saturated(units);
         }
-        return static_cast<std::int64_t>(units + (units >= 0 ? 0.5 : -0.5));
+        return static_cast<std::int64_t>(units + halfTowards(units));
     }
     static constexpr std::int64_t flooredUnits(double units) {
-        if (!(units < kMaxDouble && units > -kMaxDouble)) {
+        if (!(magnitude(units) < kMaxDouble)) [[unlikely]] {
             return saturated(units);
         }
         const auto t = static_cast<std::int64_t>(units);
@@ -74,6 +75,9 @@ private:
         return Money(shifted / step * step);
     }
     static constexpr double kMaxDouble = static_cast<double>(kMaxUnits);
+    static constexpr double magnitude(double v) { return __builtin_fabs(v); }
+    // ±0.5 with the sign of v (−0.5 for −0.0, which rounds to 0 all the same).
+    static constexpr double halfTowards(double v) { return __builtin_copysign(0.5, v); }
     static constexpr std::int64_t saturated(double units) {
         return units > 0 ? kMaxUnits : (units < 0 ? -kMaxUnits : 0); // NaN is 0
     }
@@ -122,8 +126,23 @@ namespace exact {
 // Products of two four-decimal counts reach 10^30; they are held in 128 bits.
 __extension__ typedef __int128 Wide;
 
+// Whether a wide value is held in 62 bits, so that it and its sums with another such value can
+// be taken in 64-bit arithmetic. Products of real cases always are: an amount of a million
+// (10^10 units) times a rate of 40,000 % (4·10^8 units) is still below 2^62. The 128-bit
+// division, a library call, is kept for the rest.
+constexpr bool narrow(Wide v) {
+    constexpr Wide kLimit = Wide{1} << 62;
+    return v < kLimit && v > -kLimit;
+}
+
 // The largest whole number not greater than a / b, for b > 0.
 constexpr Wide floorDiv(Wide a, Wide b) {
+    if (narrow(a) && narrow(b)) [[likely]] {
+        const auto n = static_cast<std::int64_t>(a);
+        const auto d = static_cast<std::int64_t>(b);
+        const std::int64_t q = n / d;
+        return (n % d != 0 && n < 0) ? q - 1 : q;
+    }
     const Wide q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
@@ -156,7 +175,40 @@ constexpr Money halfAwayCents(Wide n, Wide d) {
 
 // a / b to the nearest whole number, half away from zero, for b > 0.
 constexpr Wide roundDiv(Wide a, Wide b) {
+    if (narrow(a) && narrow(b)) [[likely]] {
+        const auto n = static_cast<std::int64_t>(a);
+        const auto d = static_cast<std::int64_t>(b);
+        return n < 0 ? -((-n + d / 2) / d) : (n + d / 2) / d;
+    }
     return a < 0 ? -((-a + b / 2) / b) : (a + b / 2) / b;
+}
+
+// The same three roundings for a product n that fits 64 bits, taken from the quotient q and
+// the remainder r (sign of n) of the truncating division by s = 10^6·d. Their cents stay below
+// 2^63 / 10^6 < Money::kMaxUnits / 100, so they need no saturation, and the results are the
+// ones of the 128-bit forms.
+constexpr bool narrowProduct(Money amount, Rate rate, std::int64_t d, std::int64_t& n) {
+    return d > 0 && d <= (std::int64_t{1} << 32) &&
+           !__builtin_mul_overflow(amount.units(), rate.units(), &n);
+}
+constexpr std::int64_t centScale(std::int64_t d) {
+    return Money::kScale * Money::kScale / 100 * d;
+}
+constexpr Money halfUpCentsNarrow(std::int64_t n, std::int64_t d) {
+    const std::int64_t s = centScale(d);
+    const std::int64_t q = n / s;
+    const std::int64_t r = n % s;
+    return Money::fromCents(q + (r >= s / 2 ? 1 : 0) - (r < -s / 2 ? 1 : 0));
+}
+constexpr Money truncatedCentsNarrow(std::int64_t n, std::int64_t d) {
+    const std::int64_t s = centScale(d);
+    return Money::fromCents(n / s - (n % s < 0 ? 1 : 0));
+}
+constexpr Money halfAwayCentsNarrow(std::int64_t n, std::int64_t d) {
+    const std::int64_t s = centScale(d);
+    const std::int64_t q = n / s;
+    const std::int64_t r = n % s;
+    return Money::fromCents(q + (r >= s / 2 ? 1 : 0) - (r <= -s / 2 ? 1 : 0));
 }
 
 } // namespace exact
@@ -164,12 +216,18 @@ constexpr Wide roundDiv(Wide a, Wide b) {
 // Contributions: v = amount · rate / divisor rounded half up to the cent, Int(0.5 + 100·v)/100,
 // computed on the exact decimal values, so that 4510 · 6.5 / 200 = 146.575 gives 146.58.
 constexpr Money roundHalfUpCent(Money amount, Rate rate, std::int64_t divisor = 1) {
+    if (std::int64_t n = 0; exact::narrowProduct(amount, rate, divisor, n)) [[likely]] {
+        return exact::halfUpCentsNarrow(n, divisor);
+    }
     return exact::halfUpCents(static_cast<exact::Wide>(amount.units()) * rate.units(), divisor);
 }
 
 // Monthly taxes and other truncated amounts: v = amount · rate / divisor truncated to the cent,
 // Int(100·v)/100, computed on the exact decimal values.
 constexpr Money truncateCent(Money amount, Rate rate, std::int64_t divisor = 1) {
+    if (std::int64_t n = 0; exact::narrowProduct(amount, rate, divisor, n)) [[likely]] {
+        return exact::truncatedCentsNarrow(n, divisor);
+    }
     return exact::truncatedCents(static_cast<exact::Wide>(amount.units()) * rate.units(), divisor);
 }
 constexpr Money truncateCent(Money amount, std::int64_t divisor = 1) {
@@ -179,6 +237,9 @@ constexpr Money truncateCent(Money amount, std::int64_t divisor = 1) {
 // Amounts "rounded to two decimals": v = amount · rate / divisor to the cent, half away from
 // zero, on the exact decimal values.
 constexpr Money roundTwoDecimals(Money amount, Rate rate, std::int64_t divisor = 1) {
+    if (std::int64_t n = 0; exact::narrowProduct(amount, rate, divisor, n)) [[likely]] {
+        return exact::halfAwayCentsNarrow(n, divisor);
+    }
     return exact::halfAwayCents(static_cast<exact::Wide>(amount.units()) * rate.units(), divisor);
 }
 

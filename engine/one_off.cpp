@@ -6,6 +6,7 @@
 #include "engine/year_tables.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -44,20 +45,33 @@ namespace {
 
 // Thirty times the liable part in ten-thousandths: the exact method counts the ceiling by SV days
 // at c/30 each, so the part is a whole count of thirtieths of a ten-thousandth.
-exact::Wide liableThirtieths(const OneOffBranch& b) {
-    const auto units = [](double v) -> exact::Wide { return Money::fromDouble(v).units(); };
-    const exact::Wide amount = units(b.amount);
-    const exact::Wide base = units(b.monthlyBase);
-    const exact::Wide ceiling = units(b.ceiling);
-    const exact::Wide limited = base < ceiling ? base : ceiling;
-    const exact::Wide excess =
-        b.method == 0 ? 30 * (b.months * base + amount - b.months * ceiling)
-                      : 30 * (amount + limited + units(b.liableSoFar)) - b.svDays * ceiling;
+template <typename Count>
+Count liableThirtiethsIn(Count amount, Count base, Count ceiling, Count soFar,
+                         const OneOffBranch& b) {
+    const Count limited = base < ceiling ? base : ceiling;
+    const Count excess = b.method == 0 ? 30 * (b.months * base + amount - b.months * ceiling)
+                                       : 30 * (amount + limited + soFar) - b.svDays * ceiling;
     if (excess <= 0) {
         return 30 * amount;
     }
-    const exact::Wide part = 30 * amount - excess;
+    const Count part = 30 * amount - excess;
     return part > 0 ? part : 0;
+}
+
+exact::Wide liableThirtieths(const OneOffBranch& b) {
+    const std::int64_t amount = Money::fromDouble(b.amount).units();
+    const std::int64_t base = Money::fromDouble(b.monthlyBase).units();
+    const std::int64_t ceiling = Money::fromDouble(b.ceiling).units();
+    const std::int64_t soFar = Money::fromDouble(b.liableSoFar).units();
+    // Amounts below 10^9 and counts of months and days below 10^3 keep every term below
+    // 30 · 2002 · 10^13 < 2^63: the sums are taken in 64 bits, the rest in 128.
+    constexpr std::int64_t kAmounts = 10'000'000'000'000;
+    const auto small = [](std::int64_t v, std::int64_t limit) { return v < limit && v > -limit; };
+    if (small(amount, kAmounts) && small(base, kAmounts) && small(ceiling, kAmounts) &&
+        small(soFar, kAmounts) && small(b.months, 1000) && small(b.svDays, 1000)) [[likely]] {
+        return liableThirtiethsIn<std::int64_t>(amount, base, ceiling, soFar, b);
+    }
+    return liableThirtiethsIn<exact::Wide>(amount, base, ceiling, soFar, b);
 }
 
 } // namespace

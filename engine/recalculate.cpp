@@ -41,6 +41,15 @@ struct Singles {
     double AvCeiling;
     double PvCeiling;
     double KnappschaftExtraRate;
+    // Inputs the run never writes, read in several stages.
+    double BenefitInKind;
+    double ChildAllowances;
+    double MarginalLimit;
+    double TaxCardAllowance;
+    double OneOffPayment;
+    double PensionIncome;
+    double ChamberFrom;
+    double ChamberMax;
 
     Singles(const IncomeProfile& p, const YearParameters& yp)
         : RvCeiling(fourDecimals(p.RvCeiling)), RvRate(fourDecimals(p.RvRate)),
@@ -50,7 +59,14 @@ struct Singles {
           TaxFreeMonthly(fourDecimals(p.TaxFreeMonthly)),
           FlatChurchTaxRate(fourDecimals(p.FlatChurchTaxRate)),
           AvCeiling(fourDecimals(yp.AvCeiling)), PvCeiling(fourDecimals(yp.PvCeiling)),
-          KnappschaftExtraRate(fourDecimals(yp.KnappschaftExtraRate)) {}
+          KnappschaftExtraRate(fourDecimals(yp.KnappschaftExtraRate)),
+          BenefitInKind(fourDecimals(p.BenefitInKind)),
+          ChildAllowances(fourDecimals(p.ChildAllowances)),
+          MarginalLimit(fourDecimals(p.MarginalLimit)),
+          TaxCardAllowance(fourDecimals(p.TaxCardAllowance)),
+          OneOffPayment(fourDecimals(p.OneOffPayment)),
+          PensionIncome(fourDecimals(p.PensionIncome)), ChamberFrom(fourDecimals(p.ChamberFrom)),
+          ChamberMax(fourDecimals(p.ChamberMax)) {}
 };
 
 // Working values handed from stage to stage within one run.
@@ -249,7 +265,7 @@ void prepareInputs(Run& run) {
         borne ? (p.FlatChurchTaxApplies ? flatChurch : Money()) + flatSoli + flatTax : Money();
     // Direct insurance paid out of a one-off payment: its flat taxes belong to the payment, as
     // the employer's do.
-    if (!p.DirectInsuranceFromWage && fourDecimals(p.OneOffPayment) > 0) {
+    if (!p.DirectInsuranceFromWage && run.single.OneOffPayment > 0) {
         run.result.FlatTaxOneOff = run.result.FlatTaxShown;
     }
     if (Trace* t = run.trace) [[unlikely]] {
@@ -277,11 +293,11 @@ void prepareInputs(Run& run) {
     }
 
     run.gross = p.GrossMonthly.toDouble();
-    run.oneOff = fourDecimals(p.OneOffPayment);
+    run.oneOff = run.single.OneOffPayment;
     run.vlAdded = flag(p.VlAddedToGross) * fourDecimals(p.VlEmployerShare);
     run.shortTerm = p.employment() == Employment::ShortTerm;
-    run.result.TaxableBeforeAllowances = Money::fromDouble(
-        run.gross + fourDecimals(p.BenefitInKind) - run.single.TaxFreeMonthly + run.vlAdded);
+    run.result.TaxableBeforeAllowances = Money::fromDouble(run.gross + run.single.BenefitInKind -
+                                                           run.single.TaxFreeMonthly + run.vlAdded);
     run.taxableBeforeAllowances = run.result.TaxableBeforeAllowances.toDouble();
     if (Trace* t = run.trace) [[unlikely]] {
         t->step(TF::TaxableBeforeAllowances, "steuerpflichtiger Arbeitslohn", TraceOp::Sum,
@@ -300,11 +316,11 @@ void chamberContribution(Run& run) {
     const double base = run.taxableBeforeAllowances + run.single.TaxFreeMonthly + run.oneOff;
     const auto chamber = [&](double b) {
         Money c;
-        if (fourDecimals(p.ChamberFrom) <= b) {
+        if (run.single.ChamberFrom <= b) {
             c = HalfTruncated(b, b + 1, 2.0 * fourDecimals(p.ChamberRate));
         }
-        if (fourDecimals(p.ChamberMax) > 0) {
-            c = min(c, Money::fromDouble(fourDecimals(p.ChamberMax)));
+        if (run.single.ChamberMax > 0) {
+            c = min(c, Money::fromDouble(run.single.ChamberMax));
         }
         return max(c, Money());
     };
@@ -362,8 +378,8 @@ void chamberContribution(Run& run) {
 void taxableWage(Run& run) {
     const IncomeProfile& p = run.profile;
     double pension = 0;
-    if (p.Age64 || fourDecimals(p.PensionIncome) > 0) {
-        pension = PensionAllowanceMonthly(run.year, p.Age64, fourDecimals(p.PensionIncome),
+    if (p.Age64 || run.single.PensionIncome > 0) {
+        pension = PensionAllowanceMonthly(run.year, p.Age64, run.single.PensionIncome,
                                           run.taxableBeforeAllowances + run.single.TaxFreeMonthly);
     }
     run.result.PensionAllowance = Money::fromDouble(pension);
@@ -404,7 +420,7 @@ void taxableWage(Run& run) {
                 (flag(p.FlatChurchTaxApplies) * run.flatChurch + run.flatSoli +
                  flag(p.FlatTaxEmployeeBorne) * run.flatTax);
     }
-    const double cardMonthly = truncateCent(money(fourDecimals(p.TaxCardAllowance)), 12).toDouble();
+    const double cardMonthly = truncateCent(money(run.single.TaxCardAllowance), 12).toDouble();
     run.result.TaxableMonthly =
         Money::fromDouble(run.taxableAfterDirectInsurance - pension - cardMonthly);
     run.taxable = run.result.TaxableMonthly.toDouble();
@@ -544,22 +560,22 @@ void annualTaxes(Run& run) {
     const double specialExpense =
         run.classValues.specialExpenseFactor * run.allowances.specialExpenseAllowance;
     double shown = wholeUnits(run.result.PensionAllowance * 12).toDouble() +
-                   wholeUnits(money(fourDecimals(p.TaxCardAllowance))).toDouble() +
+                   wholeUnits(money(run.single.TaxCardAllowance)).toDouble() +
                    run.classValues.employeeAllowance + specialExpense +
                    run.classValues.householdAllowance + run.vorsorgepauschale +
                    run.classValues.personalAllowanceShown *
                        static_cast<double>(fourDecimals(run.params.PersonalAllowance));
     if (run.year.year() == 1995) {
-        shown += run.classValues.childFactor *
-                 static_cast<double>(fourDecimals(p.ChildAllowances)) * childUnit;
+        shown += run.classValues.childFactor * static_cast<double>(run.single.ChildAllowances) *
+                 childUnit;
     }
     run.result.AllowanceSum = shown;
-    run.result.ChildAllowanceSum = static_cast<double>(fourDecimals(p.ChildAllowances)) *
-                                   run.classValues.childFactor * childUnit;
+    run.result.ChildAllowanceSum =
+        static_cast<double>(run.single.ChildAllowances) * run.classValues.childFactor * childUnit;
 
     const double t = (p.TaxClass == 6 && run.year.year() <= 2001) ? 2 : 0;
-    const double k = run.classValues.childFactor *
-                     static_cast<double>(fourDecimals(p.ChildAllowances)) * childUnit;
+    const double k =
+        run.classValues.childFactor * static_cast<double>(run.single.ChildAllowances) * childUnit;
     const double common = step.m - t - run.classValues.employeeAllowance - specialExpense -
                           run.classValues.householdAllowance - run.vorsorgepauschale;
     double zb = common - k;
@@ -648,7 +664,7 @@ void annualTaxes(Run& run) {
     }
 
     // A marginal job below the limit is flat-taxed unless taxed by the tax card.
-    if (fourDecimals(p.MarginalLimit) >= run.taxable &&
+    if (run.single.MarginalLimit >= run.taxable &&
         p.marginalTaxOption() != MarginalTaxOption::TaxCard && p.MarginalRulesApply) {
         run.result.WageTaxAnnual = 0;
         run.result.BaseTaxAnnual = 0;
@@ -902,7 +918,7 @@ void surcharges(Run& run) {
     const Money baseMonthly = truncateCent(money(run.result.BaseTaxAnnual), 12);
     const Money childDeduction =
         run.params.ChurchChildDeduction
-            ? money(fourDecimals(p.ChildAllowances) * run.classValues.childFactor * 12.5)
+            ? money(run.single.ChildAllowances * run.classValues.childFactor * 12.5)
             : Money();
     Money c = truncateCent(baseMonthly - childDeduction, Rate::fromSingle(p.ChurchTaxRate), 100);
     Trace* const t = run.trace;
@@ -1235,7 +1251,7 @@ void employeeContributions(Run& run) {
                    kRuleMarginal);
     };
 
-    const bool marginal = base <= fourDecimals(p.MarginalLimit) && p.MarginalRulesApply;
+    const bool marginal = base <= run.single.MarginalLimit && p.MarginalRulesApply;
     r.MarginalRegime = marginal && base > 0;
     if (marginal) {
         switch (p.marginalSvVariant()) {
@@ -1786,7 +1802,7 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
         traceFixed(run, field, name, "geringfügige Beschäftigung: entfällt", 0, kRuleMarginal);
     };
 
-    run.marginalEmployer = run.taxable <= fourDecimals(p.MarginalLimit) && p.MarginalRulesApply;
+    run.marginalEmployer = run.taxable <= run.single.MarginalLimit && p.MarginalRulesApply;
     if (run.marginalEmployer) {
         const bool miniJob = fromApril2003(run.year, p.Month);
         switch (p.marginalSvVariant()) {
@@ -2283,7 +2299,7 @@ void employerCost(Run& run) {
         Money cost = r.TotalGross + r.FlatTaxEmployerMonthly + r.FlatTaxEmployerOneOff +
                      r.SvEmployerTotal + r.Levy1 + r.Levy2 + r.BgContribution + r.Levy1OneOff +
                      r.Levy2OneOff + r.BgOneOff + r.LazSvSaving -
-                     Money::fromDouble(fourDecimals(p.BenefitInKind));
+                     Money::fromDouble(run.single.BenefitInKind);
         if (run.oneOff == 0 && !p.DirectInsuranceFromWage) {
             cost += Money::fromDouble(run.single.DirectInsurance);
         }
@@ -2334,7 +2350,7 @@ void payout(Run& run) {
             ? adjustments - flag(p.DirectInsuranceFromWage) * run.single.DirectInsurance
             : adjustments - run.single.DirectInsurance;
     r.OtherAdjustmentsShown =
-        Money::fromDouble(shown - fourDecimals(p.BenefitInKind)) - r.ChamberContribution;
+        Money::fromDouble(shown - run.single.BenefitInKind) - r.ChamberContribution;
 
     const double rest = run.oneOff > 0
                             ? run.oneOff - run.single.DirectInsurance
@@ -2347,7 +2363,7 @@ void payout(Run& run) {
                deductions;
     r.NetForGarnishment = Money::fromDouble(fourDecimals(p.VwlTransfer) - adjustments) + r.Payout;
     r.TotalGross =
-        Money::fromDouble(run.gross + run.oneOff + fourDecimals(p.BenefitInKind) + run.vlAdded);
+        Money::fromDouble(run.gross + run.oneOff + run.single.BenefitInKind + run.vlAdded);
     if (Trace* t = run.trace) [[unlikely]] {
         const char* rule = "§ 38 Abs. 3 EStG, § 28g SGB IV";
         t->step(TF::None, "Be- und Abzüge laut Eingabe", TraceOp::Sum, TR::None,

@@ -6,6 +6,7 @@
 #include "engine/start_values.h"
 
 #include <array>
+#include <cstddef>
 
 namespace engine {
 
@@ -76,6 +77,87 @@ struct VorsorgeParameters {
 
     static const VorsorgeParameters& of(CalcYear y);
 };
+
+namespace detail {
+
+constexpr YearAllowances allowancesOf(int year) {
+    YearAllowances a{};
+    if (year <= 2001) {
+        a = {54, 2000, 108, 5616, 500, 310, 300, 300, 13, 0, 0, 0};
+    } else if (year <= 2003) {
+        a = {36, 1044, 36, 2340, 256, 159, 150, 155, 10, 0, 0, 0};
+    } else {
+        a = {1, 920, 36, 1308, 256, 159, 0, 155, 10, 0, 0, 0};
+    }
+    a.directInsuranceLimit = year <= 1995 ? 250 : (year <= 2001 ? 284 : 146);
+    if (year <= 1995) {
+        a.entryTaxRate = 0.19;
+    } else if (year <= 1998) {
+        a.entryTaxRate = 0.259;
+    } else if (year == 1999) {
+        a.entryTaxRate = 0.239;
+    } else if (year == 2000) {
+        a.entryTaxRate = 0.229;
+    } else if (year <= 2003) {
+        a.entryTaxRate = 0.199;
+    } else if (year == 2004) {
+        a.entryTaxRate = 0.16;
+    } else {
+        a.entryTaxRate = 0.15;
+    }
+    if (year >= 1995 && year <= 1997) {
+        a.soliExemptionLimit = 1332;
+    } else if (year >= 1998 && year <= 2001) {
+        a.soliExemptionLimit = 1836;
+    } else if (year >= 2002) {
+        a.soliExemptionLimit = 972;
+    }
+    return a;
+}
+
+constexpr VorsorgeParameters vorsorgeOf(int year) {
+    if (year <= 1992) {
+        return {0.18, 4000, 0.12, 2340, 1170, 2000, 54};
+    }
+    if (year <= 1995) {
+        return {0.18, 6000, 0.16, 2610, 1305, 2000, 54};
+    }
+    if (year <= 2001) {
+        return {0.20, 6000, 0.16, 2610, 1305, 2214, 54};
+    }
+    if (year <= 2003) {
+        return {0.20, 3068, 0.16, 1334, 667, 1134, 36};
+    }
+    return {0.20, 3068, 0.16, 1334, 667, 1134, 1};
+}
+
+// Built at compile time: looked up many times per recalculation, so constant data, read
+// inline, without the guard of a function-local static.
+template <typename T, typename Of> constexpr std::array<T, CalcYear::kTableSize> byYear(Of of) {
+    std::array<T, CalcYear::kTableSize> t{};
+    for (int i = 0; i < CalcYear::kTableSize; ++i) {
+        t[static_cast<std::size_t>(i)] = of(1991 + i);
+    }
+    return t;
+}
+inline constexpr auto kAllowances = byYear<YearAllowances>(allowancesOf);
+inline constexpr auto kVorsorge = byYear<VorsorgeParameters>(vorsorgeOf);
+
+constexpr std::size_t yearIndex(CalcYear y) {
+    const int i = y.index();
+    return static_cast<std::size_t>(
+        i < 0 ? 0 : (i >= CalcYear::kTableSize ? CalcYear::kTableSize - 1 : i));
+}
+
+} // namespace detail
+
+inline const YearAllowances& YearAllowances::of(CalcYear y) {
+    return detail::kAllowances[detail::yearIndex(y)];
+}
+
+inline const VorsorgeParameters& VorsorgeParameters::of(CalcYear y) {
+    return detail::kVorsorge[detail::yearIndex(y)];
+}
 
 // Kindergeld per month for the n-th child (n from 1; the fourth amount for every further child).
 double childBenefitFor(CalcYear y, int n);
