@@ -20,7 +20,7 @@
 #include "calculators/calculators_commands.h"
 #include "couples/couples_commands.h"
 #include "insight/curve_commands.h"
-#include "insight/trace_ui.h"
+#include "insight/trace_commands.h"
 #include "links/links_commands.h"
 #include "output/output_commands.h"
 #include "presentation/amount_text.h"

@@ -2,7 +2,7 @@
 // running their own click command; their plain clicks stay as they were.
 
 #include "app/tests/window_fixture.h"
-#include "insight/trace_ui.h"
+#include "insight/trace_window.h"
 
 #include <QTest>
 

@@ -4,7 +4,8 @@
 
 #include "app_shared/qt_text.h"
 #include "app_shared/testing/context_fixture.h"
-#include "insight/trace_ui.h"
+#include "insight/trace_commands.h"
+#include "insight/trace_window.h"
 #include "presentation/amount_text.h"
 
 #include <QAction>

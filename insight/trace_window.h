@@ -33,11 +33,9 @@ private:
     QTreeWidget* m_steps = nullptr;
 };
 
-// Makes the amount panels among the context's parent's children open the window (Ctrl+click,
-// Ctrl+right click menu) and adds the shortcut Ctrl+Shift+B to the parent.
-void registerCommands(app::CommandBoard& board, app::WindowContext& context);
-
 // Opens (or brings up) the window on the figure of panel; nothing for a panel without one.
 TraceWindow* showTrace(app::WindowContext& context, const QString& panel);
+// The panel whose figure the open window shows; empty while none is open.
+QString shownTracePanel();
 
 } // namespace insight
