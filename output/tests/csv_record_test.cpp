@@ -109,23 +109,24 @@ TEST(CsvRecord, CompulsoryAndVoluntaryHealthInsurance) {
 TEST(CsvRecord, QuotingKeepsEveryFieldOneField) {
     struct Row {
         const char* name;
-        CsvField field;
+        const char* value;
+        bool quoted;
         char sep;
-        std::string text;
+        const char* text;
     };
     const Row rows[] = {
-        {"quoted amount with comma", {"1.234,56", true}, ',', "\"1.234,56\""},
-        {"bare number", {"0", false}, ';', "0"},
-        {"quote inside quotes", {"Firma \"Muster\"", true}, ';', "\"Firma 'Muster'\""},
-        {"breaks inside quotes", {"a\r\nb\nc", true}, ';', "\"a b c\""},
-        {"bare field with the separator", {"1;2", false}, ';', "\"1;2\""},
-        {"bare field with a quote", {"A\"B", false}, '\t', "\"A'B\""},
-        {"bare field with a break", {"x\ny", false}, ',', "\"x y\""},
-        {"bare field with another separator", {"1;2", false}, ',', "1;2"},
+        {"quoted amount with comma", "1.234,56", true, ',', "\"1.234,56\""},
+        {"bare number", "0", false, ';', "0"},
+        {"quote inside quotes", "Firma \"Muster\"", true, ';', "\"Firma 'Muster'\""},
+        {"breaks inside quotes", "a\r\nb\nc", true, ';', "\"a b c\""},
+        {"bare field with the separator", "1;2", false, ';', "\"1;2\""},
+        {"bare field with a quote", "A\"B", false, '\t', "\"A'B\""},
+        {"bare field with a break", "x\ny", false, ',', "\"x y\""},
+        {"bare field with another separator", "1;2", false, ',', "1;2"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(csvFieldText(row.field, row.sep), row.text);
+        EXPECT_EQ(csvFieldText(CsvField{row.value, row.quoted}, row.sep), row.text);
     }
 }
 
