@@ -10,6 +10,12 @@
 #include <algorithm>
 #include <cmath>
 
+// The untraced run holds a constant null trace (see TraceSlot); GCC checks the calls in its
+// recording branches for a null 'this' before it drops those branches as dead.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wnonnull"
+#endif
+
 namespace engine {
 
 namespace {
@@ -69,8 +75,20 @@ struct Singles {
           ChamberMax(fourDecimals(p.ChamberMax)) {}
 };
 
-// Working values handed from stage to stage within one run.
-struct Run {
+// Where a run records its steps: a pointer when it does; a run without a trace holds a constant
+// null, so that every recording branch of its stages is gone at compile time.
+template <bool kTraced> struct TraceSlot {
+    explicit TraceSlot(Trace* t) : trace(t) {}
+    Trace* trace;
+};
+template <> struct TraceSlot<false> {
+    explicit TraceSlot(Trace*) {}
+    static constexpr Trace* trace = nullptr;
+};
+
+// Working values handed from stage to stage within one run. The stages are templates on it, so
+// that the untraced run is compiled without the recording.
+template <bool kTraced> struct RunState : TraceSlot<kTraced> {
     IncomeProfile& profile;
     const YearParameters& params;
     const Singles single;
@@ -96,15 +114,14 @@ struct Run {
     bool marginalEmployer = false;
     bool shortTerm = false;
     double vlAdded = 0;
-    Trace* trace = nullptr;
     // Trace steps of the employer's one-off parts (kv, pv, rv, av, levy 1, levy 2, BG).
     int oneOffEmployerSteps[7] = {-1, -1, -1, -1, -1, -1, -1};
 
-    Run(IncomeProfile& p, const YearParameters& yp, CalcResult& r, Trace* t)
-        : profile(p), params(yp), single(p, yp), result(r), year(p.Year),
+    RunState(IncomeProfile& p, const YearParameters& yp, CalcResult& r, Trace* t)
+        : TraceSlot<kTraced>(t), profile(p), params(yp), single(p, yp), result(r), year(p.Year),
           allowances(YearAllowances::of(p.Year)),
           classValues(ClassValues::of(p.TaxClass, p.ConstantRateMode, p.Year)),
-          splitting(classValues.splitting), trace(t) {}
+          splitting(classValues.splitting) {}
 };
 
 // Recording helpers; each does nothing unless the run records a trace.
@@ -120,6 +137,7 @@ using TR = TraceRounding;
 }
 
 // A value a rule sets as it stands: an entry of the case, or 0 where the rule excludes it.
+template <class Run>
 inline void traceFixed(const Run& run, TraceField field, const char* name, const char* why,
                        double value, const char* rule) {
     if (run.trace) [[unlikely]] {
@@ -127,11 +145,11 @@ inline void traceFixed(const Run& run, TraceField field, const char* name, const
     }
 }
 
-[[gnu::cold, gnu::noinline]] void recordHalfShare(const Run& run, TraceField field,
-                                                  const char* name, const char* rule,
-                                                  const char* ceilingName, double ceiling,
-                                                  const char* rateName, double rate, Money value,
-                                                  TraceField baseField, int baseStep) {
+template <class Run>
+[[gnu::cold, gnu::noinline]] void
+recordHalfShare(const Run& run, TraceField field, const char* name, const char* rule,
+                const char* ceilingName, double ceiling, const char* rateName, double rate,
+                Money value, TraceField baseField, int baseStep) {
     Trace* t = run.trace;
     t->step(field, name, TraceOp::HalfShare, TR::HalfUpCent, rule)
         .ref(baseStep >= 0 ? baseStep : t->lastOf(baseField))
@@ -142,6 +160,7 @@ inline void traceFixed(const Run& run, TraceField field, const char* name, const
 
 // A half share min(base, ceiling) · rate / 200 on the assessment base in the latest step of
 // baseField (or at baseStep when given).
+template <class Run>
 inline void traceHalfShare(const Run& run, TraceField field, const char* name, const char* rule,
                            const char* ceilingName, double ceiling, const char* rateName,
                            double rate, Money value, TraceField baseField = TF::SvBaseMonthly,
@@ -164,6 +183,7 @@ inline void traceHalfShare(const Run& run, TraceField field, const char* name, c
 }
 
 // A result field made of the latest steps of other fields: their sum, each with its sign.
+template <class Run>
 inline void traceSum(const Run& run, TraceField field, const char* name, const char* rule,
                      std::initializer_list<std::pair<TraceField, int>> parts, Money value) {
     if (run.trace) [[unlikely]] {
@@ -196,7 +216,7 @@ constexpr const char* kRuleMarginal = "§ 8 SGB IV, § 249b SGB V, § 172 Abs. 3
 constexpr const char* kRuleOneOffSv = "§ 23a SGB IV";
 
 // Stages 1–4: capital-forming benefits, direct insurance, gross, taxable before allowances.
-void prepareInputs(Run& run) {
+template <class Run> void prepareInputs(Run& run) {
     IncomeProfile& p = run.profile;
     if (run.year.year() < 1999) {
         p.VwlTransfer = std::min(p.VwlTransfer, 78.0f);
@@ -311,7 +331,7 @@ void prepareInputs(Run& run) {
 }
 
 // Stage 5: Arbeitnehmerkammer.
-void chamberContribution(Run& run) {
+template <class Run> void chamberContribution(Run& run) {
     const IncomeProfile& p = run.profile;
     const double base = run.taxableBeforeAllowances + run.single.TaxFreeMonthly + run.oneOff;
     const auto chamber = [&](double b) {
@@ -375,7 +395,7 @@ void chamberContribution(Run& run) {
 }
 
 // Stage 6: pension allowance, direct insurance in the taxable wage, TaxableMonthly.
-void taxableWage(Run& run) {
+template <class Run> void taxableWage(Run& run) {
     const IncomeProfile& p = run.profile;
     double pension = 0;
     if (p.Age64 || run.single.PensionIncome > 0) {
@@ -459,7 +479,7 @@ void taxableWage(Run& run) {
     }
 }
 
-double classTax(const Run& run, double z) {
+template <class Run> double classTax(const Run& run, double z) {
     const IncomeProfile& p = run.profile;
     if (p.TaxClass >= 5) {
         double tax = ClassVTax(static_cast<float>(z), run.year);
@@ -473,7 +493,7 @@ double classTax(const Run& run, double z) {
 }
 
 // Stage 7: annual wage tax and base tax by the table step of the year.
-void annualTaxes(Run& run) {
+template <class Run> void annualTaxes(Run& run) {
     const IncomeProfile& p = run.profile;
     const double w2 = run.taxableAfterDirectInsurance - run.result.PensionAllowance.toDouble();
     const double annual = 12 * (run.taxable + 0.0067);
@@ -679,7 +699,7 @@ void annualTaxes(Run& run) {
 }
 
 // Stage 8: tax on the one-off payment by the difference of two annual taxes.
-void oneOffTax(Run& run) {
+template <class Run> void oneOffTax(Run& run) {
     const IncomeProfile& p = run.profile;
     if (run.oneOff == 0) {
         const char* rule = "§ 39b Abs. 3 EStG";
@@ -796,7 +816,7 @@ void oneOffTax(Run& run) {
 }
 
 // Stage 9: constant-rate mode, short-term employment and the marginal-rate gauge.
-void constantRateAndGauge(Run& run) {
+template <class Run> void constantRateAndGauge(Run& run) {
     const IncomeProfile& p = run.profile;
     const Rate constantRate = Rate::fromSingle(p.ConstantRate);
     if (p.ConstantRateMode) {
@@ -841,7 +861,7 @@ void constantRateAndGauge(Run& run) {
 }
 
 // Stage 10: Solidaritätszuschlag and Kirchensteuer on the base tax.
-void surcharges(Run& run) {
+template <class Run> void surcharges(Run& run) {
     const IncomeProfile& p = run.profile;
     Money soli;
     if (!p.ConstantRateMode) {
@@ -1029,7 +1049,7 @@ void surcharges(Run& run) {
 }
 
 // Stage 11: the month's wage tax and the tax ratio.
-void monthlyWageTax(Run& run) {
+template <class Run> void monthlyWageTax(Run& run) {
     const Money tax = truncateCent(money(run.result.WageTaxAnnual), 12) + run.result.OneOffTax;
     run.result.WageTaxMonthly = max(tax, Money());
     if (Trace* t = run.trace) [[unlikely]] {
@@ -1054,7 +1074,7 @@ void monthlyWageTax(Run& run) {
     }
 }
 
-double svAssessmentBase(const Run& run) {
+template <class Run> double svAssessmentBase(const Run& run) {
     const IncomeProfile& p = run.profile;
     double surplus = 0;
     const auto type = p.Deduction2;
@@ -1133,7 +1153,7 @@ double svAssessmentBase(const Run& run) {
 }
 
 // Employee's pension top-up of a flat-rate marginal job.
-Money pensionTopUp(const Run& run, double wageValue) {
+template <class Run> Money pensionTopUp(const Run& run, double wageValue) {
     const IncomeProfile& p = run.profile;
     const Rate employerRate = Rate::whole(
         (p.marginalSvVariant() == MarginalSvVariant::PrivateHousehold && run.year.year() >= 2002)
@@ -1190,7 +1210,7 @@ Money pensionTopUp(const Run& run, double wageValue) {
 }
 
 // Stage 12: assessment base and monthly contributions of the employee.
-void employeeContributions(Run& run) {
+template <class Run> void employeeContributions(Run& run) {
     IncomeProfile& p = run.profile;
     CalcResult& r = run.result;
     const double base = svAssessmentBase(run);
@@ -1380,7 +1400,7 @@ struct OneOffRates {
     bool inDm; // settled in the previous year's DM
 };
 
-OneOffRates oneOffRates(const Run& run) {
+template <class Run> OneOffRates oneOffRates(const Run& run) {
     const IncomeProfile& p = run.profile;
     const YearTables& t = run.params.tables;
     if (!p.MarchClause) {
@@ -1447,7 +1467,7 @@ struct OneOffEmployer {
     Money kv, pv, rv, av, levy1, levy2, bg;
 };
 
-OneOffEmployer oneOffContributions(Run& run) {
+template <class Run> OneOffEmployer oneOffContributions(Run& run) {
     IncomeProfile& p = run.profile;
     CalcResult& r = run.result;
     OneOffEmployer er{};
@@ -1664,7 +1684,7 @@ OneOffEmployer oneOffContributions(Run& run) {
     return er;
 }
 
-void employerRates(Run& run) {
+template <class Run> void employerRates(Run& run) {
     const IncomeProfile& p = run.profile;
     const YearTables& t = run.params.tables;
     const bool age64Employer = p.Age64 && run.single.KvRate > 0;
@@ -1682,7 +1702,7 @@ void employerRates(Run& run) {
 }
 
 // Stage 12 (LAZ-Konto): the change of contributions when net adjustment 2 is converted pay.
-void lazSaving(Run& run) {
+template <class Run> void lazSaving(Run& run) {
     const IncomeProfile& p = run.profile;
     if (p.Deduction2 != Deduction2Type::LazKonto) {
         traceFixed(run, TF::LazSvSaving, "Beitragsersparnis LAZ-Konto", "kein LAZ-Konto", 0,
@@ -1742,7 +1762,7 @@ void lazSaving(Run& run) {
 }
 
 // Stage 16: employer contributions, levies and flat taxes.
-void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
+template <class Run> void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
     const IncomeProfile& p = run.profile;
     CalcResult& r = run.result;
     const double base = run.svBase;
@@ -2100,7 +2120,7 @@ void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
 }
 
 // Stage 17: personnel cost and net ratio.
-void employerCost(Run& run) {
+template <class Run> void employerCost(Run& run) {
     const IncomeProfile& p = run.profile;
     CalcResult& r = run.result;
     if (run.marginalEmployer || run.shortTerm) {
@@ -2340,7 +2360,7 @@ void employerCost(Run& run) {
 }
 
 // Stages 14–15: adjustments shown, payout, net for garnishment, total gross.
-void payout(Run& run) {
+template <class Run> void payout(Run& run) {
     const IncomeProfile& p = run.profile;
     CalcResult& r = run.result;
     const double adjustments = static_cast<double>(fourDecimals(p.NetAdjustment1)) +
@@ -2446,11 +2466,7 @@ void payout(Run& run) {
     }
 }
 
-} // namespace
-
-CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params, Trace* trace) {
-    CalcResult result{};
-    Run run(profile, params, result, trace);
+template <class Run> void runStages(Run& run) {
     prepareInputs(run);
     chamberContribution(run);
     taxableWage(run);
@@ -2466,6 +2482,19 @@ CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params, Tra
     payout(run);
     EmployerSide(run, oneOff);
     employerCost(run);
+}
+
+} // namespace
+
+CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params, Trace* trace) {
+    CalcResult result{};
+    if (trace) {
+        RunState<true> run(profile, params, result, trace);
+        runStages(run);
+    } else {
+        RunState<false> run(profile, params, result, nullptr);
+        runStages(run);
+    }
     return result;
 }
 
