@@ -266,6 +266,9 @@ constexpr double roundTwoDecimalsValue(double v) {
 // stands for, the way it enters arithmetic with four-decimal amounts: 13.7f is 13.7, not
 // 13.69999981.
 constexpr double fourDecimals(float v) {
+    if (v == 0) {
+        return 0.0; // most Single inputs of a case are empty; −0 gives +0 either way
+    }
     return static_cast<double>(Money::roundedUnits(static_cast<double>(v) * Money::kScale)) /
            Money::kScale;
 }

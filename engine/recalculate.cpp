@@ -56,6 +56,11 @@ struct Singles {
     double PensionIncome;
     double ChamberFrom;
     double ChamberMax;
+    // The ceilings and rates of the monthly contributions as exact values, for the half shares.
+    struct Exact {
+        Money KvCeiling, PvCeiling, RvCeiling, AvCeiling;
+        Rate KvRate, RvRate, AvRate, PvRateEmployee, PvRateEmployer;
+    } exact;
 
     Singles(const IncomeProfile& p, const YearParameters& yp)
         : RvCeiling(fourDecimals(p.RvCeiling)), RvRate(fourDecimals(p.RvRate)),
@@ -72,7 +77,16 @@ struct Singles {
           TaxCardAllowance(fourDecimals(p.TaxCardAllowance)),
           OneOffPayment(fourDecimals(p.OneOffPayment)),
           PensionIncome(fourDecimals(p.PensionIncome)), ChamberFrom(fourDecimals(p.ChamberFrom)),
-          ChamberMax(fourDecimals(p.ChamberMax)) {}
+          ChamberMax(fourDecimals(p.ChamberMax)),
+          exact{money(KvCeiling),
+                money(PvCeiling),
+                money(RvCeiling),
+                money(AvCeiling),
+                rate(KvRate),
+                rate(RvRate),
+                rate(AvRate),
+                rate(careRateEmployee(PvRate, p.CareSaxonyFactor)),
+                rate(careRateEmployer(PvRate, p.CareSaxonyFactor))} {}
 };
 
 // Where a run records its steps: a pointer when it does; a run without a trace holds a constant
@@ -1241,8 +1255,10 @@ template <class Run> void employeeContributions(Run& run) {
         }
     };
     const auto normal = [&] {
-        r.KvEmployee = Contribution(base, run.single.KvCeiling, kvRate);
-        r.PvEmployee = Contribution(base, run.single.PvCeiling, pvEmployee);
+        const Money exactBase = r.SvBaseMonthly;
+        const auto& exact = run.single.exact;
+        r.KvEmployee = Contribution(exactBase, exact.KvCeiling, exact.KvRate);
+        r.PvEmployee = Contribution(exactBase, exact.PvCeiling, exact.PvRateEmployee);
         traceHalfShare(run, TF::KvEmployee, "KV-Beitrag des Arbeitnehmers", kRuleKv,
                        kvCeilingName(p), run.single.KvCeiling, "KV-Beitragssatz (%)", kvRate,
                        r.KvEmployee);
@@ -1257,8 +1273,8 @@ template <class Run> void employeeContributions(Run& run) {
                                              fourDecimals(p.PvEmployerSubsidy));
             traceVoluntary();
         }
-        r.RvEmployee = Contribution(base, run.single.RvCeiling, run.single.RvRate);
-        r.AvEmployee = Contribution(base, run.single.AvCeiling, run.single.AvRate);
+        r.RvEmployee = Contribution(exactBase, exact.RvCeiling, exact.RvRate);
+        r.AvEmployee = Contribution(exactBase, exact.AvCeiling, exact.AvRate);
         traceHalfShare(run, TF::RvEmployee, "RV-Beitrag des Arbeitnehmers", kRuleRv,
                        rvCeilingName(p), run.single.RvCeiling, "RV-Beitragssatz (%)",
                        run.single.RvRate, r.RvEmployee);
@@ -1768,14 +1784,16 @@ template <class Run> void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
     const double base = run.svBase;
     const double pvEmployer = careRateEmployer(run.single.PvRate, p.CareSaxonyFactor);
 
-    r.RvEmployer = Contribution(base, run.single.RvCeiling, r.RvEmployerRate) + oneOff.rv;
-    r.AvEmployer = Contribution(base, run.single.AvCeiling, r.AvEmployerRate) + oneOff.av;
+    const Money exactBase = r.SvBaseMonthly;
+    const auto& exact = run.single.exact;
+    r.RvEmployer = Contribution(exactBase, exact.RvCeiling, rate(r.RvEmployerRate)) + oneOff.rv;
+    r.AvEmployer = Contribution(exactBase, exact.AvCeiling, rate(r.AvEmployerRate)) + oneOff.av;
     if (run.voluntary) {
         r.KvEmployer = Money::fromDouble(fourDecimals(p.KvEmployerSubsidy)) + oneOff.kv;
         r.PvEmployer = Money::fromDouble(fourDecimals(p.PvEmployerSubsidy)) + oneOff.pv;
     } else {
-        r.KvEmployer = Contribution(base, run.single.KvCeiling, run.single.KvRate) + oneOff.kv;
-        r.PvEmployer = Contribution(base, run.single.PvCeiling, pvEmployer) + oneOff.pv;
+        r.KvEmployer = Contribution(exactBase, exact.KvCeiling, exact.KvRate) + oneOff.kv;
+        r.PvEmployer = Contribution(exactBase, exact.PvCeiling, exact.PvRateEmployer) + oneOff.pv;
     }
     Trace* const t = run.trace;
     // An employer share: the half share on the wage (or a fixed subsidy) plus the one-off part.
