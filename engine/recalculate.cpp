@@ -8,7 +8,11 @@
 #include "engine/wage_tax.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 // The untraced run holds a constant null trace (see TraceSlot); GCC checks the calls in its
 // recording branches for a null 'this' before it drops those branches as dead.
@@ -89,6 +93,56 @@ struct Singles {
                 rate(careRateEmployer(PvRate, p.CareSaxonyFactor))} {}
 };
 
+// The raw inputs Singles are converted from, bit for bit (so a NaN equals itself and −0 is not
+// +0).
+struct SingleInputs {
+    static std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+    SingleInputs(const IncomeProfile& p, const YearParameters& yp)
+        : floats{bits(p.RvCeiling),
+                 bits(p.RvRate),
+                 bits(p.KvCeiling),
+                 bits(p.DirectInsurance),
+                 bits(p.KvRate),
+                 bits(p.SoliRate),
+                 bits(p.AvRate),
+                 bits(p.PvRate),
+                 bits(p.TaxFreeMonthly),
+                 bits(p.FlatChurchTaxRate),
+                 bits(yp.AvCeiling),
+                 bits(yp.PvCeiling),
+                 bits(yp.KnappschaftExtraRate),
+                 bits(p.BenefitInKind),
+                 bits(p.ChildAllowances),
+                 bits(p.MarginalLimit),
+                 bits(p.TaxCardAllowance),
+                 bits(p.OneOffPayment),
+                 bits(p.PensionIncome),
+                 bits(p.ChamberFrom),
+                 bits(p.ChamberMax)},
+          careSaxonyFactor(p.CareSaxonyFactor) {}
+    friend bool operator==(const SingleInputs&, const SingleInputs&) = default;
+
+    std::array<std::uint32_t, 21> floats;
+    int careSaxonyFactor;
+};
+
+// The Singles of a case. Between two runs mostly the gross changes — a dragged gross bar, a
+// batch stepping through the words of a line — while converting the Singles costs a seventh of
+// a run; so the last conversion of each thread is kept and taken again for the same inputs.
+Singles convertedSingles(const IncomeProfile& p, const YearParameters& yp) {
+    struct Last {
+        SingleInputs inputs;
+        Singles singles;
+    };
+    thread_local std::optional<Last> last;
+    const SingleInputs inputs(p, yp);
+    if (!last || !(last->inputs == inputs)) [[unlikely]] {
+        last.emplace(Last{inputs, Singles(p, yp)});
+    }
+    return last->singles;
+}
+
 // Where a run records its steps: a pointer when it does; a run without a trace holds a constant
 // null, so that every recording branch of its stages is gone at compile time.
 template <bool kTraced> struct TraceSlot {
@@ -132,8 +186,8 @@ template <bool kTraced> struct RunState : TraceSlot<kTraced> {
     int oneOffEmployerSteps[7] = {-1, -1, -1, -1, -1, -1, -1};
 
     RunState(IncomeProfile& p, const YearParameters& yp, CalcResult& r, Trace* t)
-        : TraceSlot<kTraced>(t), profile(p), params(yp), single(p, yp), result(r), year(p.Year),
-          allowances(YearAllowances::of(p.Year)),
+        : TraceSlot<kTraced>(t), profile(p), params(yp), single(convertedSingles(p, yp)), result(r),
+          year(p.Year), allowances(YearAllowances::of(p.Year)),
           classValues(ClassValues::of(p.TaxClass, p.ConstantRateMode, p.Year)),
           splitting(classValues.splitting) {}
 };
@@ -623,7 +677,9 @@ template <class Run> void annualTaxes(Run& run) {
     zw = roundToStep(run.year, zw);
 
     run.result.BaseTaxAnnual = classTax(run, zb) * run.splitting;
-    run.result.WageTaxAnnual = classTax(run, zw) * run.splitting;
+    // Without child allowances, or with them in the wage tax, both incomes are the same.
+    run.result.WageTaxAnnual =
+        zw == zb ? run.result.BaseTaxAnnual : classTax(run, zw) * run.splitting;
     if (Trace* tr = run.trace) [[unlikely]] {
         tr->step(TF::ChildAllowanceAmount, "Kinderfreibeträge", TraceOp::Product, TR::None,
                  "§ 32 Abs. 6 EStG")
