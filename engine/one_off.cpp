@@ -74,14 +74,34 @@ exact::Wide liableThirtieths(const OneOffBranch& b) {
     return liableThirtiethsIn<exact::Wide>(amount, base, ceiling, soFar, b);
 }
 
+double liablePartOf(exact::Wide thirtieths) {
+    // Through 64 bits when the count fits: the same double, without the 128-bit conversion call.
+    const double count = exact::narrow(thirtieths)
+                             ? static_cast<double>(static_cast<std::int64_t>(thirtieths))
+                             : static_cast<double>(thirtieths);
+    return count / 30 / Money::kScale;
+}
+
+Money contributionOn(exact::Wide thirtieths, const OneOffBranch& b) {
+    return exact::halfUpCents(thirtieths * Rate::fromDouble(b.rate).units(), 200 * 30);
+}
+
 } // namespace
 
 double OneOffLiablePart(const OneOffBranch& b) {
-    return static_cast<double>(liableThirtieths(b)) / 30 / Money::kScale;
+    return liablePartOf(liableThirtieths(b));
 }
 
 Money OneOffContribution(const OneOffBranch& b) {
-    return exact::halfUpCents(liableThirtieths(b) * Rate::fromDouble(b.rate).units(), 200 * 30);
+    if (Rate::fromDouble(b.rate).units() == 0) {
+        return Money(); // a levy that is not charged: nothing, whatever the liable part
+    }
+    return contributionOn(liableThirtieths(b), b);
+}
+
+OneOffShare OneOffShareOf(const OneOffBranch& b) {
+    const exact::Wide thirtieths = liableThirtieths(b);
+    return {liablePartOf(thirtieths), contributionOn(thirtieths, b)};
 }
 
 } // namespace engine

@@ -25,4 +25,11 @@ double OneOffLiablePart(const OneOffBranch& b);
 // The half-share contribution on that part.
 Money OneOffContribution(const OneOffBranch& b);
 
+// Both of one branch from one evaluation of the liable part.
+struct OneOffShare {
+    double liablePart;
+    Money contribution;
+};
+OneOffShare OneOffShareOf(const OneOffBranch& b);
+
 } // namespace engine

@@ -1578,9 +1578,6 @@ template <class Run> OneOffEmployer oneOffContributions(Run& run) {
     const auto contribution = [&](const OneOffBranch& b) {
         return Money::fromDouble(toCaseCurrency(OneOffContribution(b).toDouble()));
     };
-    const auto liable = [&](const OneOffBranch& b) {
-        return Money::fromDouble(toCaseCurrency(OneOffLiablePart(b)));
-    };
     Trace* const t = run.trace;
     int amountStep = -1;
     if (t) [[unlikely]] {
@@ -1655,13 +1652,18 @@ template <class Run> OneOffEmployer oneOffContributions(Run& run) {
     const OneOffBranch rv = branch(rates.rv, rates.rvCeiling, fourDecimals(p.SvBaseSoFarRv));
     const OneOffBranch av = branch(rates.av, rates.avCeiling, fourDecimals(p.SvBaseSoFarAv));
     const OneOffBranch pv = branch(rates.pv, rates.pvCeiling, fourDecimals(p.SvBaseSoFarKvPv));
-    r.KvOneOff = notVoluntary != 0 ? contribution(kv) : Money();
-    r.RvOneOff = contribution(rv);
-    r.AvOneOff = contribution(av);
-    r.PvOneOff = notVoluntary != 0 ? contribution(pv) : Money();
-    r.OneOffSvShareKv = notVoluntary != 0 ? liable(kv) : Money();
-    r.OneOffSvShareRv = liable(rv);
-    r.OneOffSvShareAv = liable(av);
+    // The contribution and the liable part of a branch, from one evaluation.
+    const auto share = [&](const OneOffBranch& b, Money& contributionOut, Money& liableOut) {
+        const OneOffShare s = OneOffShareOf(b);
+        contributionOut = Money::fromDouble(toCaseCurrency(s.contribution.toDouble()));
+        liableOut = Money::fromDouble(toCaseCurrency(s.liablePart));
+    };
+    if (notVoluntary != 0) {
+        share(kv, r.KvOneOff, r.OneOffSvShareKv);
+        r.PvOneOff = contribution(pv);
+    }
+    share(rv, r.RvOneOff, r.OneOffSvShareRv);
+    share(av, r.AvOneOff, r.OneOffSvShareAv);
     if (t) [[unlikely]] {
         traceContribution(TF::KvOneOff, "KV-Beitrag auf den Einmalbezug", kv, kvCeilingName(p),
                           notVoluntary != 0);
@@ -1688,16 +1690,21 @@ template <class Run> OneOffEmployer oneOffContributions(Run& run) {
                     r.OneOffSvShareAv);
     }
 
-    er.kv =
-        notVoluntary != 0
-            ? contribution(branch(rates.kvEr, rates.kvCeilingEr, fourDecimals(p.SvBaseSoFarKvPv)))
-            : Money();
-    er.pv =
-        notVoluntary != 0
-            ? contribution(branch(rates.pvEr, rates.pvCeilingEr, fourDecimals(p.SvBaseSoFarKvPv)))
-            : Money();
-    er.rv = contribution(branch(rates.rvEr, rates.rvCeilingEr, fourDecimals(p.SvBaseSoFarRv)));
-    er.av = contribution(branch(rates.avEr, rates.avCeilingEr, fourDecimals(p.SvBaseSoFarAv)));
+    // An employer's branch differs from the employee's only in its rate and ceiling (the March
+    // clause, the Knappschaft, the care split of Sachsen); where both agree, so does the part.
+    const auto employerPart = [&](double rate, double ceiling, const OneOffBranch& employee,
+                                  Money employeePart) {
+        if (rate == employee.rate && ceiling == employee.ceiling) {
+            return employeePart;
+        }
+        return contribution(branch(rate, ceiling, employee.liableSoFar));
+    };
+    if (notVoluntary != 0) {
+        er.kv = employerPart(rates.kvEr, rates.kvCeilingEr, kv, r.KvOneOff);
+        er.pv = employerPart(rates.pvEr, rates.pvCeilingEr, pv, r.PvOneOff);
+    }
+    er.rv = employerPart(rates.rvEr, rates.rvCeilingEr, rv, r.RvOneOff);
+    er.av = employerPart(rates.avEr, rates.avCeilingEr, av, r.AvOneOff);
     er.levy1 =
         contribution(branch(2 * p.Levy1Rate, rates.rvCeilingEr, fourDecimals(p.SvBaseSoFarRv)));
     er.levy2 =
