@@ -7,10 +7,6 @@
 
 namespace engine {
 
-Money Contribution(Money base, Money ceiling, Rate rate) {
-    return roundHalfUpCent(min(base, ceiling), rate, 200);
-}
-
 // A rate that is not charged (0, or NaN, which reads as 0) gives nothing, whatever the base:
 // the common case of the levies. Money::fromDouble keeps the order of the values it converts, so
 // the smaller of base and ceiling converted is the smaller of the two amounts, and one conversion

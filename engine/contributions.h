@@ -9,7 +9,9 @@ struct IncomeProfile;
 
 // Half share of a total rate on the base up to the ceiling, rounded half up to the cent, on the
 // exact decimal values.
-Money Contribution(Money base, Money ceiling, Rate rate);
+inline Money Contribution(Money base, Money ceiling, Rate rate) {
+    return roundHalfUpCent(min(base, ceiling), rate, 200);
+}
 // The same for four-decimal values held as numbers (each taken as the four-decimal value it
 // stands for).
 Money Contribution(double base, double ceiling, double rate);

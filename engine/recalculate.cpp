@@ -304,9 +304,14 @@ template <class Run> void prepareInputs(Run& run) {
                                              : run.single.DirectInsurance;
     run.result.DirectInsuranceTaxed = Money::fromDouble(run.directTaxed);
     run.flatAmount = run.directTaxed + fourDecimals(p.DirectInsuranceExtra);
-    const Money flatTax = truncateCent(money(run.flatAmount), Rate::whole(p.FlatTaxRate), 100);
-    const Money flatSoli = truncateCent(flatTax, rate(run.single.SoliRate), 100);
-    const Money flatChurch = truncateCent(flatTax, rate(run.single.FlatChurchTaxRate), 100);
+    // Most cases have no flat-taxed amount, and then no flat taxes.
+    const bool flatTaxed = run.flatAmount != 0;
+    const Money flatTax =
+        flatTaxed ? truncateCent(money(run.flatAmount), Rate::whole(p.FlatTaxRate), 100) : Money();
+    const Money flatSoli =
+        flatTaxed ? truncateCent(flatTax, rate(run.single.SoliRate), 100) : Money();
+    const Money flatChurch =
+        flatTaxed ? truncateCent(flatTax, rate(run.single.FlatChurchTaxRate), 100) : Money();
     const bool borne = p.FlatTaxEmployeeBorne;
     if (Trace* t = run.trace) [[unlikely]] {
         const char* rule = "§ 40b EStG";
