@@ -105,6 +105,15 @@ void OutputWriter::doubleNumber(double value, bool json) {
     commit(writeDouble(room(kNumberTextSize), value));
 }
 
+void OutputWriter::boolean(bool on, bool json) {
+    // Copied as blocks of a fixed size, so the copy is a move of eight bytes and not a call.
+    static constexpr char kTexts[4][8] = {"false", "true", "0", "1"};
+    static constexpr std::size_t kSizes[4] = {5, 4, 1, 1};
+    const std::size_t which = (json ? 0 : 2) + (on ? 1 : 0);
+    std::memcpy(room(sizeof kTexts[which]), kTexts[which], sizeof kTexts[which]);
+    m_staged += kSizes[which];
+}
+
 void OutputWriter::wholeNumber(long long value) {
     commit(writeInt(room(kNumberTextSize), value));
 }
@@ -178,8 +187,7 @@ void OutputWriter::resultValue(const engine::CalcResult& result, std::size_t ind
     } else if (const auto* d = std::get_if<double engine::CalcResult::*>(&member)) {
         doubleNumber(result.**d, json);
     } else {
-        const bool on = result.*std::get<bool engine::CalcResult::*>(member);
-        put(json ? (on ? "true" : "false") : (on ? "1" : "0"));
+        boolean(result.*std::get<bool engine::CalcResult::*>(member), json);
     }
 }
 
@@ -215,23 +223,24 @@ void OutputWriter::profileObject(const engine::IncomeProfile& profile, std::span
         const profiles::ProfileField& f = profileFields[i];
         put(keys[i]);
         switch (f.kind()) {
+        // The kind is the index of the member's alternative, so each get_if finds its member.
         case profiles::FieldKind::Money:
-            money(profile.*std::get<engine::Money IncomeProfile::*>(f.member));
+            money(profile.**std::get_if<engine::Money IncomeProfile::*>(&f.member));
             break;
         case profiles::FieldKind::Float:
-            floatNumber(profile.*std::get<float IncomeProfile::*>(f.member), true);
+            floatNumber(profile.**std::get_if<float IncomeProfile::*>(&f.member), true);
             break;
         case profiles::FieldKind::Double:
-            doubleNumber(profile.*std::get<double IncomeProfile::*>(f.member), true);
+            doubleNumber(profile.**std::get_if<double IncomeProfile::*>(&f.member), true);
             break;
         case profiles::FieldKind::Int:
-            wholeNumber(profile.*std::get<int IncomeProfile::*>(f.member));
+            wholeNumber(profile.**std::get_if<int IncomeProfile::*>(&f.member));
             break;
         case profiles::FieldKind::Bool:
-            put(profile.*std::get<bool IncomeProfile::*>(f.member) ? "true" : "false");
+            boolean(profile.**std::get_if<bool IncomeProfile::*>(&f.member), true);
             break;
         case profiles::FieldKind::Text:
-            jsonString(profile.*std::get<std::string IncomeProfile::*>(f.member));
+            jsonString(profile.**std::get_if<std::string IncomeProfile::*>(&f.member));
             break;
         case profiles::FieldKind::CalcYear:
         case profiles::FieldKind::Deduction2Type:

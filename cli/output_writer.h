@@ -69,6 +69,8 @@ private:
     void floatNumber(float value, bool json);
     void doubleNumber(double value, bool json);
     void wholeNumber(long long value);
+    // true/false in JSON, 1/0 in rows and lines.
+    void boolean(bool on, bool json);
     void resultValue(const engine::CalcResult& result, std::size_t index, bool json);
     void profileObject(const engine::IncomeProfile& profile, std::span<const Key> keys);
 

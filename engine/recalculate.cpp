@@ -12,7 +12,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 // The untraced run holds a constant null trace (see TraceSlot); GCC checks the calls in its
 // recording branches for a null 'this' before it drops those branches as dead.
@@ -35,6 +34,25 @@ Money money(double v) {
 Rate rate(double v) {
     return Rate::fromDouble(v);
 }
+
+// A Single input as its four-decimal value, converted again only when its bits change (so a
+// NaN equals itself and −0 is not +0). It starts as 0.0f, whose value is 0.
+class ConvertedSingle {
+public:
+    double of(float v, bool& changed) {
+        const auto bits = std::bit_cast<std::uint32_t>(v);
+        if (bits != m_bits) [[unlikely]] {
+            m_bits = bits;
+            m_value = fourDecimals(v);
+            changed = true;
+        }
+        return m_value;
+    }
+
+private:
+    std::uint32_t m_bits = 0;
+    double m_value = 0;
+};
 
 // The Single inputs read many times in one run, taken as their four-decimal values once.
 struct Singles {
@@ -65,82 +83,64 @@ struct Singles {
         Money KvCeiling, PvCeiling, RvCeiling, AvCeiling;
         Rate KvRate, RvRate, AvRate, PvRateEmployee, PvRateEmployer;
     } exact;
-
-    Singles(const IncomeProfile& p, const YearParameters& yp)
-        : RvCeiling(fourDecimals(p.RvCeiling)), RvRate(fourDecimals(p.RvRate)),
-          KvCeiling(fourDecimals(p.KvCeiling)), DirectInsurance(fourDecimals(p.DirectInsurance)),
-          KvRate(fourDecimals(p.KvRate)), SoliRate(fourDecimals(p.SoliRate)),
-          AvRate(fourDecimals(p.AvRate)), PvRate(fourDecimals(p.PvRate)),
-          TaxFreeMonthly(fourDecimals(p.TaxFreeMonthly)),
-          FlatChurchTaxRate(fourDecimals(p.FlatChurchTaxRate)),
-          AvCeiling(fourDecimals(yp.AvCeiling)), PvCeiling(fourDecimals(yp.PvCeiling)),
-          KnappschaftExtraRate(fourDecimals(yp.KnappschaftExtraRate)),
-          BenefitInKind(fourDecimals(p.BenefitInKind)),
-          ChildAllowances(fourDecimals(p.ChildAllowances)),
-          MarginalLimit(fourDecimals(p.MarginalLimit)),
-          TaxCardAllowance(fourDecimals(p.TaxCardAllowance)),
-          OneOffPayment(fourDecimals(p.OneOffPayment)),
-          PensionIncome(fourDecimals(p.PensionIncome)), ChamberFrom(fourDecimals(p.ChamberFrom)),
-          ChamberMax(fourDecimals(p.ChamberMax)),
-          exact{money(KvCeiling),
-                money(PvCeiling),
-                money(RvCeiling),
-                money(AvCeiling),
-                rate(KvRate),
-                rate(RvRate),
-                rate(AvRate),
-                rate(careRateEmployee(PvRate, p.CareSaxonyFactor)),
-                rate(careRateEmployer(PvRate, p.CareSaxonyFactor))} {}
 };
 
-// The raw inputs Singles are converted from, bit for bit (so a NaN equals itself and −0 is not
-// +0).
-struct SingleInputs {
-    static std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
-
-    SingleInputs(const IncomeProfile& p, const YearParameters& yp)
-        : floats{bits(p.RvCeiling),
-                 bits(p.RvRate),
-                 bits(p.KvCeiling),
-                 bits(p.DirectInsurance),
-                 bits(p.KvRate),
-                 bits(p.SoliRate),
-                 bits(p.AvRate),
-                 bits(p.PvRate),
-                 bits(p.TaxFreeMonthly),
-                 bits(p.FlatChurchTaxRate),
-                 bits(yp.AvCeiling),
-                 bits(yp.PvCeiling),
-                 bits(yp.KnappschaftExtraRate),
-                 bits(p.BenefitInKind),
-                 bits(p.ChildAllowances),
-                 bits(p.MarginalLimit),
-                 bits(p.TaxCardAllowance),
-                 bits(p.OneOffPayment),
-                 bits(p.PensionIncome),
-                 bits(p.ChamberFrom),
-                 bits(p.ChamberMax)},
-          careSaxonyFactor(p.CareSaxonyFactor) {}
-    friend bool operator==(const SingleInputs&, const SingleInputs&) = default;
-
-    std::array<std::uint32_t, 21> floats;
-    int careSaxonyFactor;
-};
-
-// The Singles of a case. Between two runs mostly the gross changes — a dragged gross bar, a
-// batch stepping through the words of a line — while converting the Singles costs a seventh of
-// a run; so the last conversion of each thread is kept and taken again for the same inputs.
-Singles convertedSingles(const IncomeProfile& p, const YearParameters& yp) {
-    struct Last {
-        SingleInputs inputs;
-        Singles singles;
-    };
-    thread_local std::optional<Last> last;
-    const SingleInputs inputs(p, yp);
-    if (!last || !(last->inputs == inputs)) [[unlikely]] {
-        last.emplace(Last{inputs, Singles(p, yp)});
+// The Singles of a case. Between two runs mostly the gross changes — a dragged gross bar — or
+// one input — a word of a batch line — while converting all of them costs a seventh of a run;
+// so each thread keeps the last conversion of each input and converts only what changed.
+class SinglesCache {
+public:
+    const Singles& of(const IncomeProfile& p, const YearParameters& yp) {
+        bool contributions = false; // an input of the exact contribution values changed
+        bool rest = false;          // nothing is derived from the other inputs
+        Singles& s = m_singles;
+        s.RvCeiling = m_in[0].of(p.RvCeiling, contributions);
+        s.RvRate = m_in[1].of(p.RvRate, contributions);
+        s.KvCeiling = m_in[2].of(p.KvCeiling, contributions);
+        s.KvRate = m_in[3].of(p.KvRate, contributions);
+        s.AvRate = m_in[4].of(p.AvRate, contributions);
+        s.PvRate = m_in[5].of(p.PvRate, contributions);
+        s.AvCeiling = m_in[6].of(yp.AvCeiling, contributions);
+        s.PvCeiling = m_in[7].of(yp.PvCeiling, contributions);
+        s.DirectInsurance = m_in[8].of(p.DirectInsurance, rest);
+        s.SoliRate = m_in[9].of(p.SoliRate, rest);
+        s.TaxFreeMonthly = m_in[10].of(p.TaxFreeMonthly, rest);
+        s.FlatChurchTaxRate = m_in[11].of(p.FlatChurchTaxRate, rest);
+        s.KnappschaftExtraRate = m_in[12].of(yp.KnappschaftExtraRate, rest);
+        s.BenefitInKind = m_in[13].of(p.BenefitInKind, rest);
+        s.ChildAllowances = m_in[14].of(p.ChildAllowances, rest);
+        s.MarginalLimit = m_in[15].of(p.MarginalLimit, rest);
+        s.TaxCardAllowance = m_in[16].of(p.TaxCardAllowance, rest);
+        s.OneOffPayment = m_in[17].of(p.OneOffPayment, rest);
+        s.PensionIncome = m_in[18].of(p.PensionIncome, rest);
+        s.ChamberFrom = m_in[19].of(p.ChamberFrom, rest);
+        s.ChamberMax = m_in[20].of(p.ChamberMax, rest);
+        if (contributions || p.CareSaxonyFactor != m_careSaxonyFactor || !m_exactSet) [[unlikely]] {
+            m_careSaxonyFactor = p.CareSaxonyFactor;
+            m_exactSet = true;
+            s.exact = {money(s.KvCeiling),
+                       money(s.PvCeiling),
+                       money(s.RvCeiling),
+                       money(s.AvCeiling),
+                       rate(s.KvRate),
+                       rate(s.RvRate),
+                       rate(s.AvRate),
+                       rate(careRateEmployee(s.PvRate, p.CareSaxonyFactor)),
+                       rate(careRateEmployer(s.PvRate, p.CareSaxonyFactor))};
+        }
+        return s;
     }
-    return last->singles;
+
+private:
+    std::array<ConvertedSingle, 21> m_in{};
+    Singles m_singles{};
+    int m_careSaxonyFactor = 0;
+    bool m_exactSet = false;
+};
+
+Singles convertedSingles(const IncomeProfile& p, const YearParameters& yp) {
+    thread_local SinglesCache cache;
+    return cache.of(p, yp);
 }
 
 // Where a run records its steps: a pointer when it does; a run without a trace holds a constant
