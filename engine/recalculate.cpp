@@ -78,6 +78,12 @@ struct Singles {
     double PensionIncome;
     double ChamberFrom;
     double ChamberMax;
+    double NetAdjustment1, NetAdjustment2, NetAdjustment3;
+    double PersonalAllowance;  // of the year
+    double ChildAllowanceUnit; // of the year
+    // The card allowance as the month's share (truncated to the cent) and in whole units.
+    double cardAllowanceMonthly;
+    double cardAllowanceWhole;
     // The ceilings and rates of the monthly contributions as exact values, for the half shares.
     struct Exact {
         Money KvCeiling, PvCeiling, RvCeiling, AvCeiling;
@@ -110,11 +116,21 @@ public:
         s.BenefitInKind = m_in[13].of(p.BenefitInKind, rest);
         s.ChildAllowances = m_in[14].of(p.ChildAllowances, rest);
         s.MarginalLimit = m_in[15].of(p.MarginalLimit, rest);
-        s.TaxCardAllowance = m_in[16].of(p.TaxCardAllowance, rest);
         s.OneOffPayment = m_in[17].of(p.OneOffPayment, rest);
         s.PensionIncome = m_in[18].of(p.PensionIncome, rest);
         s.ChamberFrom = m_in[19].of(p.ChamberFrom, rest);
         s.ChamberMax = m_in[20].of(p.ChamberMax, rest);
+        s.NetAdjustment1 = m_in[21].of(p.NetAdjustment1, rest);
+        s.NetAdjustment2 = m_in[22].of(p.NetAdjustment2, rest);
+        s.NetAdjustment3 = m_in[23].of(p.NetAdjustment3, rest);
+        s.PersonalAllowance = m_in[24].of(yp.PersonalAllowance, rest);
+        s.ChildAllowanceUnit = m_in[25].of(yp.ChildAllowanceUnit, rest);
+        bool card = false;
+        s.TaxCardAllowance = m_in[16].of(p.TaxCardAllowance, card);
+        if (card || !m_exactSet) [[unlikely]] {
+            s.cardAllowanceMonthly = truncateCent(money(s.TaxCardAllowance), 12).toDouble();
+            s.cardAllowanceWhole = wholeUnits(money(s.TaxCardAllowance)).toDouble();
+        }
         if (contributions || p.CareSaxonyFactor != m_careSaxonyFactor || !m_exactSet) [[unlikely]] {
             m_careSaxonyFactor = p.CareSaxonyFactor;
             m_exactSet = true;
@@ -132,7 +148,7 @@ public:
     }
 
 private:
-    std::array<ConvertedSingle, 21> m_in{};
+    std::array<ConvertedSingle, 26> m_in{};
     Singles m_singles{};
     int m_careSaxonyFactor = 0;
     bool m_exactSet = false;
@@ -513,7 +529,7 @@ template <class Run> void taxableWage(Run& run) {
                 (flag(p.FlatChurchTaxApplies) * run.flatChurch + run.flatSoli +
                  flag(p.FlatTaxEmployeeBorne) * run.flatTax);
     }
-    const double cardMonthly = truncateCent(money(run.single.TaxCardAllowance), 12).toDouble();
+    const double cardMonthly = run.single.cardAllowanceMonthly;
     run.result.TaxableMonthly =
         Money::fromDouble(run.taxableAfterDirectInsurance - pension - cardMonthly);
     run.taxable = run.result.TaxableMonthly.toDouble();
@@ -649,15 +665,13 @@ template <class Run> void annualTaxes(Run& run) {
         }
     }
 
-    const double childUnit = fourDecimals(run.params.ChildAllowanceUnit);
+    const double childUnit = run.single.ChildAllowanceUnit;
     const double specialExpense =
         run.classValues.specialExpenseFactor * run.allowances.specialExpenseAllowance;
     double shown = wholeUnits(run.result.PensionAllowance * 12).toDouble() +
-                   wholeUnits(money(run.single.TaxCardAllowance)).toDouble() +
-                   run.classValues.employeeAllowance + specialExpense +
-                   run.classValues.householdAllowance + run.vorsorgepauschale +
-                   run.classValues.personalAllowanceShown *
-                       static_cast<double>(fourDecimals(run.params.PersonalAllowance));
+                   run.single.cardAllowanceWhole + run.classValues.employeeAllowance +
+                   specialExpense + run.classValues.householdAllowance + run.vorsorgepauschale +
+                   run.classValues.personalAllowanceShown * run.single.PersonalAllowance;
     if (run.year.year() == 1995) {
         shown += run.classValues.childFactor * static_cast<double>(run.single.ChildAllowances) *
                  childUnit;
@@ -2438,8 +2452,8 @@ template <class Run> void employerCost(Run& run) {
     if (payout > 0 && run.taxable > 0 && denominator != 0) {
         r.NetRatio =
             intFloor(0.5 + 100 *
-                               (payout + fourDecimals(p.VwlTransfer) -
-                                fourDecimals(p.NetAdjustment1) - fourDecimals(p.NetAdjustment2) +
+                               (payout + fourDecimals(p.VwlTransfer) - run.single.NetAdjustment1 -
+                                run.single.NetAdjustment2 +
                                 flag(p.DirectInsuranceFromWage) * run.single.DirectInsurance) /
                                denominator);
     }
@@ -2449,8 +2463,8 @@ template <class Run> void employerCost(Run& run) {
 template <class Run> void payout(Run& run) {
     const IncomeProfile& p = run.profile;
     CalcResult& r = run.result;
-    const double adjustments = static_cast<double>(fourDecimals(p.NetAdjustment1)) +
-                               fourDecimals(p.NetAdjustment2) + fourDecimals(p.NetAdjustment3);
+    const double adjustments =
+        run.single.NetAdjustment1 + run.single.NetAdjustment2 + run.single.NetAdjustment3;
     const double shown =
         run.allowances.directInsuranceLimit > run.directTaxed
             ? adjustments - flag(p.DirectInsuranceFromWage) * run.single.DirectInsurance
