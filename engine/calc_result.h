@@ -82,6 +82,8 @@ struct CalcResult {
     Money DirectInsuranceTaxed;
     Money VwlTransferShown;
     Money VlEmployerShareShown;
+
+    friend bool operator==(const CalcResult&, const CalcResult&) = default;
 };
 
 } // namespace engine

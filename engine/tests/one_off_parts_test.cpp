@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -41,6 +43,29 @@ TEST(OneOffParts, EmployerPartsLeaveTheMonthAsWithoutThePayment) {
     // Above every ceiling all year long, the payment carries no employer contribution.
     const Case rich = withOneOff(caseFor(2004, 12, 9000), 2000);
     EXPECT_EQ(rich.result().RvEmployerOneOff, Money());
+}
+
+TEST(OneOffParts, EmployerPartsTakeTheEmployersOwnRate) {
+    // Where the employer's rate is the employee's, so is the part on the payment; where it is
+    // not — the care split of Sachsen, the Knappschaft — the employer's part has its own rate.
+    const Case plain = withOneOff(caseFor(2004, 6, 2500), 1000);
+    EXPECT_EQ(plain.result().PvOneOff, Money::fromCents(850));
+    EXPECT_EQ(plain.result().PvEmployerOneOff, Money::fromCents(850));
+    EXPECT_EQ(plain.result().RvEmployerOneOff, plain.result().RvOneOff);
+
+    Case saxony = caseFor(2004, 6, 2500);
+    saxony.profile().CareSaxonyFactor = 2;
+    const Case split = withOneOff(saxony, 1000);
+    EXPECT_EQ(split.result().PvOneOff, Money::fromCents(1350));
+    EXPECT_EQ(split.result().PvEmployerOneOff, Money::fromCents(350));
+
+    Case miners = caseFor(2004, 6, 2500);
+    miners.setKnappschaft(true);
+    const Case knappschaft = withOneOff(miners, 1000);
+    const double employerRate = knappschaft.result().RvEmployerRate;
+    EXPECT_GT(employerRate, knappschaft.profile().RvRate);
+    EXPECT_EQ(knappschaft.result().RvEmployerOneOff,
+              Money::fromDouble(std::round(1000 * employerRate / 2) / 100));
 }
 
 TEST(OneOffParts, ChamberPartIsTheChangeThePaymentMakes) {
