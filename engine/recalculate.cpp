@@ -2129,7 +2129,8 @@ template <class Run> void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
         }
     }
 
-    if (!p.FlatTaxEmployeeBorne) {
+    // Borne by the employer, the flat taxes count as his (none without a flat-taxed amount).
+    if (!p.FlatTaxEmployeeBorne && run.flatTax != 0) {
         const Money flatTax = money(run.flatTax);
         const Money flat =
             flatTax + truncateCent(flatTax, rate(run.single.SoliRate), 100) +
