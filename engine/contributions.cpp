@@ -54,14 +54,6 @@ Money HalfTruncated(double base, double limit, double rate) {
     return HalfTruncated(Money::fromDouble(base), Money::fromDouble(limit), Rate::fromDouble(rate));
 }
 
-double careRateEmployee(double pvRate, int careSaxonyFactor) {
-    return pvRate > 0 ? pvRate + (careSaxonyFactor - 1) : pvRate;
-}
-
-double careRateEmployer(double pvRate, int careSaxonyFactor) {
-    return pvRate > 0 ? pvRate - careSaxonyFactor + 1 : pvRate;
-}
-
 void VoluntaryKv(IncomeProfile& p, int scheme) {
     if (scheme < 1 || scheme > 3) {
         return;

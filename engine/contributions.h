@@ -26,7 +26,11 @@ void VoluntaryKv(IncomeProfile& profile, int scheme);
 
 // The care rate split of Sachsen: the employee pays one point more, the employer one less —
 // only while there is a care rate at all.
-double careRateEmployee(double pvRate, int careSaxonyFactor);
-double careRateEmployer(double pvRate, int careSaxonyFactor);
+inline double careRateEmployee(double pvRate, int careSaxonyFactor) {
+    return pvRate > 0 ? pvRate + (careSaxonyFactor - 1) : pvRate;
+}
+inline double careRateEmployer(double pvRate, int careSaxonyFactor) {
+    return pvRate > 0 ? pvRate - careSaxonyFactor + 1 : pvRate;
+}
 
 } // namespace engine
