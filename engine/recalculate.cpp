@@ -127,13 +127,14 @@ public:
         s.ChildAllowanceUnit = m_in[25].of(yp.ChildAllowanceUnit, rest);
         bool card = false;
         s.TaxCardAllowance = m_in[16].of(p.TaxCardAllowance, card);
-        if (card || !m_exactSet) [[unlikely]] {
+        if (card || !m_derivedSet) [[unlikely]] {
             s.cardAllowanceMonthly = truncateCent(money(s.TaxCardAllowance), 12).toDouble();
             s.cardAllowanceWhole = wholeUnits(money(s.TaxCardAllowance)).toDouble();
         }
-        if (contributions || p.CareSaxonyFactor != m_careSaxonyFactor || !m_exactSet) [[unlikely]] {
+        if (contributions || p.CareSaxonyFactor != m_careSaxonyFactor || !m_derivedSet)
+            [[unlikely]] {
             m_careSaxonyFactor = p.CareSaxonyFactor;
-            m_exactSet = true;
+            m_derivedSet = true;
             s.exact = {money(s.KvCeiling),
                        money(s.PvCeiling),
                        money(s.RvCeiling),
@@ -151,7 +152,7 @@ private:
     std::array<ConvertedSingle, 26> m_in{};
     Singles m_singles{};
     int m_careSaxonyFactor = 0;
-    bool m_exactSet = false;
+    bool m_derivedSet = false;
 };
 
 Singles convertedSingles(const IncomeProfile& p, const YearParameters& yp) {
