@@ -35,23 +35,22 @@ Rate rate(double v) {
     return Rate::fromDouble(v);
 }
 
-// A Single input as its four-decimal value, converted again only when its bits change (so a
-// NaN equals itself and −0 is not +0). It starts as 0.0f, whose value is 0.
-class ConvertedSingle {
+// A Single input's bits as last converted (so a NaN equals itself and −0 is not +0). They start
+// as those of 0.0f, whose value is 0.
+class SingleBits {
 public:
-    double of(float v, bool& changed) {
+    // Whether v differs from the input last converted; takes its bits if so.
+    bool changed(float v) {
         const auto bits = std::bit_cast<std::uint32_t>(v);
-        if (bits != m_bits) [[unlikely]] {
-            m_bits = bits;
-            m_value = fourDecimals(v);
-            changed = true;
+        if (bits == m_bits) [[likely]] {
+            return false;
         }
-        return m_value;
+        m_bits = bits;
+        return true;
     }
 
 private:
     std::uint32_t m_bits = 0;
-    double m_value = 0;
 };
 
 // The Single inputs read many times in one run, taken as their four-decimal values once.
@@ -79,11 +78,13 @@ struct Singles {
     double ChamberFrom;
     double ChamberMax;
     double NetAdjustment1, NetAdjustment2, NetAdjustment3;
+    double ChurchTaxRate, ChurchTaxCapRate, MinChurchTax;
     double PersonalAllowance;  // of the year
     double ChildAllowanceUnit; // of the year
     // The card allowance as the month's share (truncated to the cent) and in whole units.
     double cardAllowanceMonthly;
     double cardAllowanceWhole;
+    Rate churchRate, churchCapRate; // exact, for the church tax
     // The ceilings and rates of the monthly contributions as exact values, for the half shares.
     struct Exact {
         Money KvCeiling, PvCeiling, RvCeiling, AvCeiling;
@@ -97,44 +98,55 @@ struct Singles {
 class SinglesCache {
 public:
     const Singles& of(const IncomeProfile& p, const YearParameters& yp) {
-        bool contributions = false; // an input of the exact contribution values changed
-        bool rest = false;          // nothing is derived from the other inputs
         Singles& s = m_singles;
-        s.RvCeiling = m_in[0].of(p.RvCeiling, contributions);
-        s.RvRate = m_in[1].of(p.RvRate, contributions);
-        s.KvCeiling = m_in[2].of(p.KvCeiling, contributions);
-        s.KvRate = m_in[3].of(p.KvRate, contributions);
-        s.AvRate = m_in[4].of(p.AvRate, contributions);
-        s.PvRate = m_in[5].of(p.PvRate, contributions);
-        s.AvCeiling = m_in[6].of(yp.AvCeiling, contributions);
-        s.PvCeiling = m_in[7].of(yp.PvCeiling, contributions);
-        s.DirectInsurance = m_in[8].of(p.DirectInsurance, rest);
-        s.SoliRate = m_in[9].of(p.SoliRate, rest);
-        s.TaxFreeMonthly = m_in[10].of(p.TaxFreeMonthly, rest);
-        s.FlatChurchTaxRate = m_in[11].of(p.FlatChurchTaxRate, rest);
-        s.KnappschaftExtraRate = m_in[12].of(yp.KnappschaftExtraRate, rest);
-        s.BenefitInKind = m_in[13].of(p.BenefitInKind, rest);
-        s.ChildAllowances = m_in[14].of(p.ChildAllowances, rest);
-        s.MarginalLimit = m_in[15].of(p.MarginalLimit, rest);
-        s.OneOffPayment = m_in[17].of(p.OneOffPayment, rest);
-        s.PensionIncome = m_in[18].of(p.PensionIncome, rest);
-        s.ChamberFrom = m_in[19].of(p.ChamberFrom, rest);
-        s.ChamberMax = m_in[20].of(p.ChamberMax, rest);
-        s.NetAdjustment1 = m_in[21].of(p.NetAdjustment1, rest);
-        s.NetAdjustment2 = m_in[22].of(p.NetAdjustment2, rest);
-        s.NetAdjustment3 = m_in[23].of(p.NetAdjustment3, rest);
-        s.PersonalAllowance = m_in[24].of(yp.PersonalAllowance, rest);
-        s.ChildAllowanceUnit = m_in[25].of(yp.ChildAllowanceUnit, rest);
-        bool card = false;
-        s.TaxCardAllowance = m_in[16].of(p.TaxCardAllowance, card);
-        if (card || !m_derivedSet) [[unlikely]] {
+        // Converts an input that changed; says whether it did.
+        const auto take = [this](std::size_t i, float v, double& value) {
+            if (!m_bits[i].changed(v)) [[likely]] {
+                return false;
+            }
+            value = fourDecimals(v);
+            return true;
+        };
+        bool contributions = false; // an input of the exact contribution values changed
+        contributions |= take(0, p.RvCeiling, s.RvCeiling);
+        contributions |= take(1, p.RvRate, s.RvRate);
+        contributions |= take(2, p.KvCeiling, s.KvCeiling);
+        contributions |= take(3, p.KvRate, s.KvRate);
+        contributions |= take(4, p.AvRate, s.AvRate);
+        contributions |= take(5, p.PvRate, s.PvRate);
+        contributions |= take(6, yp.AvCeiling, s.AvCeiling);
+        contributions |= take(7, yp.PvCeiling, s.PvCeiling);
+        // Nothing is derived from these.
+        take(8, p.DirectInsurance, s.DirectInsurance);
+        take(9, p.SoliRate, s.SoliRate);
+        take(10, p.TaxFreeMonthly, s.TaxFreeMonthly);
+        take(11, p.FlatChurchTaxRate, s.FlatChurchTaxRate);
+        take(12, yp.KnappschaftExtraRate, s.KnappschaftExtraRate);
+        take(13, p.BenefitInKind, s.BenefitInKind);
+        take(14, p.ChildAllowances, s.ChildAllowances);
+        take(15, p.MarginalLimit, s.MarginalLimit);
+        take(16, p.OneOffPayment, s.OneOffPayment);
+        take(17, p.PensionIncome, s.PensionIncome);
+        take(18, p.ChamberFrom, s.ChamberFrom);
+        take(19, p.ChamberMax, s.ChamberMax);
+        take(20, p.NetAdjustment1, s.NetAdjustment1);
+        take(21, p.NetAdjustment2, s.NetAdjustment2);
+        take(22, p.NetAdjustment3, s.NetAdjustment3);
+        take(23, yp.PersonalAllowance, s.PersonalAllowance);
+        take(24, yp.ChildAllowanceUnit, s.ChildAllowanceUnit);
+        take(25, p.MinChurchTax, s.MinChurchTax);
+        if (take(26, p.TaxCardAllowance, s.TaxCardAllowance)) [[unlikely]] {
             s.cardAllowanceMonthly = truncateCent(money(s.TaxCardAllowance), 12).toDouble();
             s.cardAllowanceWhole = wholeUnits(money(s.TaxCardAllowance)).toDouble();
         }
-        if (contributions || p.CareSaxonyFactor != m_careSaxonyFactor || !m_derivedSet)
-            [[unlikely]] {
+        if (take(27, p.ChurchTaxRate, s.ChurchTaxRate)) [[unlikely]] {
+            s.churchRate = Rate::fromSingle(p.ChurchTaxRate);
+        }
+        if (take(28, p.ChurchTaxCapRate, s.ChurchTaxCapRate)) [[unlikely]] {
+            s.churchCapRate = Rate::fromSingle(p.ChurchTaxCapRate);
+        }
+        if (contributions || p.CareSaxonyFactor != m_careSaxonyFactor) [[unlikely]] {
             m_careSaxonyFactor = p.CareSaxonyFactor;
-            m_derivedSet = true;
             s.exact = {money(s.KvCeiling),
                        money(s.PvCeiling),
                        money(s.RvCeiling),
@@ -149,10 +161,10 @@ public:
     }
 
 private:
-    std::array<ConvertedSingle, 26> m_in{};
+    // Every value starts as that of the inputs 0.0f; the care split as factor 1.
+    std::array<SingleBits, 29> m_bits{};
     Singles m_singles{};
-    int m_careSaxonyFactor = 0;
-    bool m_derivedSet = false;
+    int m_careSaxonyFactor = 1;
 };
 
 Singles convertedSingles(const IncomeProfile& p, const YearParameters& yp) {
@@ -199,6 +211,7 @@ template <bool kTraced> struct RunState : TraceSlot<kTraced> {
     bool marginalEmployer = false;
     bool shortTerm = false;
     double vlAdded = 0;
+    Rate rvEmployerRate, avEmployerRate; // RvEmployerRate and AvEmployerRate, exact
     // Trace steps of the employer's one-off parts (kv, pv, rv, av, levy 1, levy 2, BG).
     int oneOffEmployerSteps[7] = {-1, -1, -1, -1, -1, -1, -1};
 
@@ -828,8 +841,7 @@ template <class Run> void oneOffTax(Run& run) {
                        AnnualTax(a0, p.TaxClass, p.SpecialTable, run.year, p.LowIncomeReliefOff);
     run.result.OneOffTax = Money::fromDouble(tax);
     run.result.OneOffSoli = truncateCent(run.result.OneOffTax, rate(run.single.SoliRate), 100);
-    run.result.OneOffChurch =
-        truncateCent(run.result.OneOffTax, Rate::fromSingle(p.ChurchTaxRate), 100);
+    run.result.OneOffChurch = truncateCent(run.result.OneOffTax, run.single.churchRate, 100);
     if (Trace* t = run.trace) [[unlikely]] {
         const char* rule = "§ 39b Abs. 3 EStG";
         const bool exact = p.OneOffMethod == 1;
@@ -1030,7 +1042,7 @@ template <class Run> void surcharges(Run& run) {
         run.params.ChurchChildDeduction
             ? money(run.single.ChildAllowances * run.classValues.childFactor * 12.5)
             : Money();
-    Money c = truncateCent(baseMonthly - childDeduction, Rate::fromSingle(p.ChurchTaxRate), 100);
+    Money c = truncateCent(baseMonthly - childDeduction, run.single.churchRate, 100);
     Trace* const t = run.trace;
     const char* churchRule = "§ 51a EStG, Kirchensteuergesetz des Landes";
     if (t) [[unlikely]] {
@@ -1056,10 +1068,10 @@ template <class Run> void surcharges(Run& run) {
             .factor("Prozent", 100, -1)
             .is(c);
     }
-    if (fourDecimals(p.ChurchTaxCapRate) > 0) {
+    if (run.single.ChurchTaxCapRate > 0) {
         // The cap rate of the monthly zvE to two decimals, taken as a percentage.
         const Money capCents =
-            roundTwoDecimals(money(run.result.ZvEBase), Rate::fromSingle(p.ChurchTaxCapRate), 12);
+            roundTwoDecimals(money(run.result.ZvEBase), run.single.churchCapRate, 12);
         if (t) [[unlikely]] {
             const int before = t->last();
             t->step(TF::None, "Kappungsbetrag in Hundertsteln", TraceOp::Product, TR::TwoDecimals,
@@ -1102,8 +1114,8 @@ template <class Run> void surcharges(Run& run) {
     c = max(c, Money());
     c = max(c + run.result.OneOffChurch, Money());
 
-    if (fourDecimals(p.ChurchTaxRate) > 0 && fourDecimals(p.MinChurchTax) > 0) {
-        const Money minimum = money(fourDecimals(p.MinChurchTax));
+    if (run.single.ChurchTaxRate > 0 && run.single.MinChurchTax > 0) {
+        const Money minimum = money(run.single.MinChurchTax);
         const bool taxed = run.result.WageTaxAnnual > 0;
         const bool classes1to4 = p.TaxClass <= 4;
         bool useMinimum = false;
@@ -1798,6 +1810,10 @@ template <class Run> void employerRates(Run& run) {
     }
     run.result.RvEmployerRate = rv;
     run.result.AvEmployerRate = av;
+    // Mostly the employee's rates, already exact.
+    const auto& exact = run.single.exact;
+    run.rvEmployerRate = rv == run.single.RvRate ? exact.RvRate : rate(rv);
+    run.avEmployerRate = av == run.single.AvRate ? exact.AvRate : rate(av);
 }
 
 // Stage 12 (LAZ-Konto): the change of contributions when net adjustment 2 is converted pay.
@@ -1869,8 +1885,8 @@ template <class Run> void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
 
     const Money exactBase = r.SvBaseMonthly;
     const auto& exact = run.single.exact;
-    r.RvEmployer = Contribution(exactBase, exact.RvCeiling, rate(r.RvEmployerRate)) + oneOff.rv;
-    r.AvEmployer = Contribution(exactBase, exact.AvCeiling, rate(r.AvEmployerRate)) + oneOff.av;
+    r.RvEmployer = Contribution(exactBase, exact.RvCeiling, run.rvEmployerRate) + oneOff.rv;
+    r.AvEmployer = Contribution(exactBase, exact.AvCeiling, run.avEmployerRate) + oneOff.av;
     if (run.voluntary) {
         r.KvEmployer = Money::fromDouble(fourDecimals(p.KvEmployerSubsidy)) + oneOff.kv;
         r.PvEmployer = Money::fromDouble(fourDecimals(p.PvEmployerSubsidy)) + oneOff.pv;

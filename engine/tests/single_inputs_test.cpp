@@ -75,6 +75,9 @@ TEST(SingleInputs, EveryRunSeesTheInputsOfItsOwnCase) {
         {"NetAdjustment1", &P::NetAdjustment1, -50},
         {"NetAdjustment2", &P::NetAdjustment2, 80},
         {"NetAdjustment3", &P::NetAdjustment3, 12.34f},
+        {"ChurchTaxRate", &P::ChurchTaxRate, 8},
+        {"ChurchTaxCapRate", &P::ChurchTaxCapRate, 2.75f},
+        {"MinChurchTax", &P::MinChurchTax, 300},
         {"KvCeiling NaN", &P::KvCeiling, std::numeric_limits<float>::quiet_NaN()},
         {"NetAdjustment1 negative zero", &P::NetAdjustment1, -0.0f},
     };
