@@ -3,7 +3,10 @@
 #include "engine/income_profile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -54,35 +57,74 @@ Money HalfTruncated(double base, double limit, double rate) {
     return HalfTruncated(Money::fromDouble(base), Money::fromDouble(limit), Rate::fromDouble(rate));
 }
 
-void VoluntaryKv(IncomeProfile& p, int scheme) {
-    if (scheme < 1 || scheme > 3) {
-        return;
-    }
-    const Money ceiling = Money::fromDouble(fourDecimals(p.KvCeiling));
-    const Money half = Contribution(ceiling, ceiling, Rate::fromSingle(p.KvRate));
+namespace {
+
+// What the KV rounding schemes set: the subsidies and the voluntary contributions.
+struct VoluntaryAmounts {
+    float kvSubsidy, kvContribution, pvSubsidy, pvContribution;
+};
+
+VoluntaryAmounts voluntaryAmounts(float kvCeiling, float kvRate, float pvRate, int careSaxonyFactor,
+                                  int scheme) {
+    VoluntaryAmounts a{};
+    const Money ceiling = Money::fromDouble(fourDecimals(kvCeiling));
+    const Money half = Contribution(ceiling, ceiling, Rate::fromSingle(kvRate));
     const double h = half.toDouble();
     // Int(2·h + 0.99): the full amount rounded up to whole DM or EUR.
     const double fullRoundedUp = static_cast<double>(exact::floorDiv(2 * half.cents() + 99, 100));
     switch (scheme) {
     case 1:
-        p.KvEmployerSubsidy = static_cast<float>(h);
-        p.KvVoluntaryContribution = static_cast<float>(fullRoundedUp);
+        a.kvSubsidy = static_cast<float>(h);
+        a.kvContribution = static_cast<float>(fullRoundedUp);
         break;
     case 2:
-        p.KvEmployerSubsidy = static_cast<float>(fullRoundedUp / 2);
-        p.KvVoluntaryContribution = static_cast<float>(fullRoundedUp);
+        a.kvSubsidy = static_cast<float>(fullRoundedUp / 2);
+        a.kvContribution = static_cast<float>(fullRoundedUp);
         break;
     default:
-        p.KvEmployerSubsidy = static_cast<float>(h);
-        p.KvVoluntaryContribution = static_cast<float>(2 * h);
+        a.kvSubsidy = static_cast<float>(h);
+        a.kvContribution = static_cast<float>(2 * h);
         break;
     }
-    p.PvEmployerSubsidy = static_cast<float>(
+    a.pvSubsidy = static_cast<float>(
         Contribution(ceiling, ceiling,
-                     Rate::fromDouble(careRateEmployer(fourDecimals(p.PvRate), p.CareSaxonyFactor)))
+                     Rate::fromDouble(careRateEmployer(fourDecimals(pvRate), careSaxonyFactor)))
             .toDouble());
-    p.PvVoluntaryContribution = static_cast<float>(
-        (Contribution(ceiling, ceiling, Rate::fromSingle(p.PvRate)) * 2).toDouble());
+    a.pvContribution = static_cast<float>(
+        (Contribution(ceiling, ceiling, Rate::fromSingle(pvRate)) * 2).toDouble());
+    return a;
+}
+
+} // namespace
+
+void VoluntaryKv(IncomeProfile& p, int scheme) {
+    if (scheme < 1 || scheme > 3) {
+        return;
+    }
+    // The amounts follow from these inputs alone, and a recalculation above the ceiling asks for
+    // them each time: each thread keeps the last ones (inputs compared bit for bit).
+    struct Inputs {
+        std::uint32_t kvCeiling, kvRate, pvRate;
+        int careSaxonyFactor, scheme;
+        bool operator==(const Inputs&) const = default;
+    };
+    struct Last {
+        Inputs inputs;
+        VoluntaryAmounts amounts;
+    };
+    thread_local std::optional<Last> last;
+    const Inputs inputs{std::bit_cast<std::uint32_t>(p.KvCeiling),
+                        std::bit_cast<std::uint32_t>(p.KvRate),
+                        std::bit_cast<std::uint32_t>(p.PvRate), p.CareSaxonyFactor, scheme};
+    if (!last || !(last->inputs == inputs)) {
+        last = Last{inputs,
+                    voluntaryAmounts(p.KvCeiling, p.KvRate, p.PvRate, p.CareSaxonyFactor, scheme)};
+    }
+    const VoluntaryAmounts& a = last->amounts;
+    p.KvEmployerSubsidy = a.kvSubsidy;
+    p.KvVoluntaryContribution = a.kvContribution;
+    p.PvEmployerSubsidy = a.pvSubsidy;
+    p.PvVoluntaryContribution = a.pvContribution;
 }
 
 } // namespace engine

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -74,6 +78,48 @@ TEST(Contributions, VoluntaryInsuranceSchemes) {
     VoluntaryKv(p, 2);
     EXPECT_FLOAT_EQ(p.KvVoluntaryContribution, 431);
     EXPECT_FLOAT_EQ(p.KvEmployerSubsidy, 215.5f);
+}
+
+TEST(Contributions, VoluntaryAmountsFollowEachOfTheirInputs) {
+    // The amounts of the last inputs are kept; each input that changes must give new ones, as
+    // they come out in a thread that has computed nothing yet.
+    const auto fresh = [](IncomeProfile p, int scheme) {
+        std::thread([&] { VoluntaryKv(p, scheme); }).join();
+        return p;
+    };
+    IncomeProfile base;
+    base.KvCeiling = 3487.5f;
+    base.KvRate = 14.2f;
+    base.PvRate = 1.7f;
+    struct Variant {
+        const char* name;
+        IncomeProfile profile;
+        int scheme;
+    };
+    std::vector<Variant> variants;
+    for (int scheme = 1; scheme <= 3; ++scheme) {
+        variants.push_back({"scheme", base, scheme});
+    }
+    variants.push_back({"KvCeiling", base, 1});
+    variants.back().profile.KvCeiling = 3450;
+    variants.push_back({"KvRate", base, 1});
+    variants.back().profile.KvRate = 13.9f;
+    variants.push_back({"PvRate", base, 1});
+    variants.back().profile.PvRate = 1.95f;
+    variants.push_back({"CareSaxonyFactor", base, 1});
+    variants.back().profile.CareSaxonyFactor = 2;
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(std::string(v.name) + " " + std::to_string(v.scheme));
+        IncomeProfile before = base;
+        VoluntaryKv(before, 1);
+        IncomeProfile p = v.profile;
+        VoluntaryKv(p, v.scheme);
+        const IncomeProfile expected = fresh(v.profile, v.scheme);
+        EXPECT_EQ(p.KvEmployerSubsidy, expected.KvEmployerSubsidy);
+        EXPECT_EQ(p.KvVoluntaryContribution, expected.KvVoluntaryContribution);
+        EXPECT_EQ(p.PvEmployerSubsidy, expected.PvEmployerSubsidy);
+        EXPECT_EQ(p.PvVoluntaryContribution, expected.PvVoluntaryContribution);
+    }
 }
 
 TEST(Contributions, SlidingZone) {
