@@ -1,5 +1,6 @@
 #include "engine/one_off.h"
 
+#include "engine/hot_path.h"
 #include "engine/money.h"
 #include "engine/tariff.h"
 #include "engine/wage_tax.h"
@@ -10,7 +11,8 @@
 
 namespace engine {
 
-double AnnualTax(double x, int taxClass, bool specialTable, CalcYear year, bool reliefOff) {
+GEHALTOR_HOT_PATH double AnnualTax(double x, int taxClass, bool specialTable, CalcYear year,
+                                   bool reliefOff) {
     const YearAllowances& a = YearAllowances::of(year);
     const double step = a.tableStep;
     double w = step * std::floor(x / step);

@@ -1,6 +1,7 @@
 #include "engine/recalculate.h"
 
 #include "engine/contributions.h"
+#include "engine/hot_path.h"
 #include "engine/one_off.h"
 #include "engine/surcharges.h"
 #include "engine/tariff.h"
@@ -314,7 +315,7 @@ constexpr const char* kRuleMarginal = "§ 8 SGB IV, § 249b SGB V, § 172 Abs. 3
 constexpr const char* kRuleOneOffSv = "§ 23a SGB IV";
 
 // Stages 1–4: capital-forming benefits, direct insurance, gross, taxable before allowances.
-template <class Run> void prepareInputs(Run& run) {
+template <class Run> GEHALTOR_STAGE void prepareInputs(Run& run) {
     IncomeProfile& p = run.profile;
     if (run.year.year() < 1999) {
         p.VwlTransfer = std::min(p.VwlTransfer, 78.0f);
@@ -434,7 +435,7 @@ template <class Run> void prepareInputs(Run& run) {
 }
 
 // Stage 5: Arbeitnehmerkammer.
-template <class Run> void chamberContribution(Run& run) {
+template <class Run> GEHALTOR_STAGE void chamberContribution(Run& run) {
     const IncomeProfile& p = run.profile;
     const double base = run.taxableBeforeAllowances + run.single.TaxFreeMonthly + run.oneOff;
     const auto chamber = [&](double b) {
@@ -498,7 +499,7 @@ template <class Run> void chamberContribution(Run& run) {
 }
 
 // Stage 6: pension allowance, direct insurance in the taxable wage, TaxableMonthly.
-template <class Run> void taxableWage(Run& run) {
+template <class Run> GEHALTOR_STAGE void taxableWage(Run& run) {
     const IncomeProfile& p = run.profile;
     double pension = 0;
     if (p.Age64 || run.single.PensionIncome > 0) {
@@ -582,7 +583,7 @@ template <class Run> void taxableWage(Run& run) {
     }
 }
 
-template <class Run> double classTax(const Run& run, double z) {
+template <class Run> GEHALTOR_STAGE double classTax(const Run& run, double z) {
     const IncomeProfile& p = run.profile;
     if (p.TaxClass >= 5) {
         double tax = ClassVTax(static_cast<float>(z), run.year);
@@ -596,7 +597,7 @@ template <class Run> double classTax(const Run& run, double z) {
 }
 
 // Stage 7: annual wage tax and base tax by the table step of the year.
-template <class Run> void annualTaxes(Run& run) {
+template <class Run> GEHALTOR_STAGE void annualTaxes(Run& run) {
     const IncomeProfile& p = run.profile;
     const double w2 = run.taxableAfterDirectInsurance - run.result.PensionAllowance.toDouble();
     const double annual = 12 * (run.taxable + 0.0067);
@@ -802,7 +803,7 @@ template <class Run> void annualTaxes(Run& run) {
 }
 
 // Stage 8: tax on the one-off payment by the difference of two annual taxes.
-template <class Run> void oneOffTax(Run& run) {
+template <class Run> GEHALTOR_STAGE void oneOffTax(Run& run) {
     const IncomeProfile& p = run.profile;
     if (run.oneOff == 0) {
         const char* rule = "§ 39b Abs. 3 EStG";
@@ -918,7 +919,7 @@ template <class Run> void oneOffTax(Run& run) {
 }
 
 // Stage 9: constant-rate mode, short-term employment and the marginal-rate gauge.
-template <class Run> void constantRateAndGauge(Run& run) {
+template <class Run> GEHALTOR_STAGE void constantRateAndGauge(Run& run) {
     const IncomeProfile& p = run.profile;
     const Rate constantRate = Rate::fromSingle(p.ConstantRate);
     if (p.ConstantRateMode) {
@@ -963,7 +964,7 @@ template <class Run> void constantRateAndGauge(Run& run) {
 }
 
 // Stage 10: Solidaritätszuschlag and Kirchensteuer on the base tax.
-template <class Run> void surcharges(Run& run) {
+template <class Run> GEHALTOR_STAGE void surcharges(Run& run) {
     const IncomeProfile& p = run.profile;
     Money soli;
     if (!p.ConstantRateMode) {
@@ -1151,7 +1152,7 @@ template <class Run> void surcharges(Run& run) {
 }
 
 // Stage 11: the month's wage tax and the tax ratio.
-template <class Run> void monthlyWageTax(Run& run) {
+template <class Run> GEHALTOR_STAGE void monthlyWageTax(Run& run) {
     const Money tax = truncateCent(money(run.result.WageTaxAnnual), 12) + run.result.OneOffTax;
     run.result.WageTaxMonthly = max(tax, Money());
     if (Trace* t = run.trace) [[unlikely]] {
@@ -1176,7 +1177,7 @@ template <class Run> void monthlyWageTax(Run& run) {
     }
 }
 
-template <class Run> double svAssessmentBase(const Run& run) {
+template <class Run> GEHALTOR_STAGE double svAssessmentBase(const Run& run) {
     const IncomeProfile& p = run.profile;
     double surplus = 0;
     const auto type = p.Deduction2;
@@ -1255,7 +1256,8 @@ template <class Run> double svAssessmentBase(const Run& run) {
 }
 
 // Employee's pension top-up of a flat-rate marginal job.
-template <class Run> Money pensionTopUp(const Run& run, double wageValue) {
+template <class Run>
+[[gnu::always_inline]] inline Money pensionTopUp(const Run& run, double wageValue) {
     const IncomeProfile& p = run.profile;
     const Rate employerRate = Rate::whole(
         (p.marginalSvVariant() == MarginalSvVariant::PrivateHousehold && run.year.year() >= 2002)
@@ -1312,7 +1314,7 @@ template <class Run> Money pensionTopUp(const Run& run, double wageValue) {
 }
 
 // Stage 12: assessment base and monthly contributions of the employee.
-template <class Run> void employeeContributions(Run& run) {
+template <class Run> GEHALTOR_STAGE void employeeContributions(Run& run) {
     IncomeProfile& p = run.profile;
     CalcResult& r = run.result;
     const double base = svAssessmentBase(run);
@@ -1504,7 +1506,7 @@ struct OneOffRates {
     bool inDm; // settled in the previous year's DM
 };
 
-template <class Run> OneOffRates oneOffRates(const Run& run) {
+template <class Run> GEHALTOR_STAGE OneOffRates oneOffRates(const Run& run) {
     const IncomeProfile& p = run.profile;
     const YearTables& t = run.params.tables;
     if (!p.MarchClause) {
@@ -1571,7 +1573,7 @@ struct OneOffEmployer {
     Money kv, pv, rv, av, levy1, levy2, bg;
 };
 
-template <class Run> OneOffEmployer oneOffContributions(Run& run) {
+template <class Run> GEHALTOR_STAGE OneOffEmployer oneOffContributions(Run& run) {
     IncomeProfile& p = run.profile;
     CalcResult& r = run.result;
     OneOffEmployer er{};
@@ -1795,7 +1797,7 @@ template <class Run> OneOffEmployer oneOffContributions(Run& run) {
     return er;
 }
 
-template <class Run> void employerRates(Run& run) {
+template <class Run> GEHALTOR_STAGE void employerRates(Run& run) {
     const IncomeProfile& p = run.profile;
     const YearTables& t = run.params.tables;
     const bool age64Employer = p.Age64 && run.single.KvRate > 0;
@@ -1817,7 +1819,7 @@ template <class Run> void employerRates(Run& run) {
 }
 
 // Stage 12 (LAZ-Konto): the change of contributions when net adjustment 2 is converted pay.
-template <class Run> void lazSaving(Run& run) {
+template <class Run> GEHALTOR_STAGE void lazSaving(Run& run) {
     const IncomeProfile& p = run.profile;
     if (p.Deduction2 != Deduction2Type::LazKonto) {
         traceFixed(run, TF::LazSvSaving, "Beitragsersparnis LAZ-Konto", "kein LAZ-Konto", 0,
@@ -1877,7 +1879,8 @@ template <class Run> void lazSaving(Run& run) {
 }
 
 // Stage 16: employer contributions, levies and flat taxes.
-template <class Run> void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
+template <class Run>
+[[gnu::always_inline]] inline void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
     const IncomeProfile& p = run.profile;
     CalcResult& r = run.result;
     const double base = run.svBase;
@@ -2238,7 +2241,7 @@ template <class Run> void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
 }
 
 // Stage 17: personnel cost and net ratio.
-template <class Run> void employerCost(Run& run) {
+template <class Run> GEHALTOR_STAGE void employerCost(Run& run) {
     const IncomeProfile& p = run.profile;
     CalcResult& r = run.result;
     if (run.marginalEmployer || run.shortTerm) {
@@ -2478,7 +2481,7 @@ template <class Run> void employerCost(Run& run) {
 }
 
 // Stages 14–15: adjustments shown, payout, net for garnishment, total gross.
-template <class Run> void payout(Run& run) {
+template <class Run> GEHALTOR_STAGE void payout(Run& run) {
     const IncomeProfile& p = run.profile;
     CalcResult& r = run.result;
     const double adjustments =
@@ -2584,7 +2587,7 @@ template <class Run> void payout(Run& run) {
     }
 }
 
-template <class Run> void runStages(Run& run) {
+template <class Run> GEHALTOR_STAGE void runStages(Run& run) {
     prepareInputs(run);
     chamberContribution(run);
     taxableWage(run);
@@ -2604,7 +2607,8 @@ template <class Run> void runStages(Run& run) {
 
 } // namespace
 
-CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params, Trace* trace) {
+GEHALTOR_HOT_PATH CalcResult Recalculate(IncomeProfile& profile, const YearParameters& params,
+                                         Trace* trace) {
     CalcResult result{};
     if (trace) {
         RunState<true> run(profile, params, result, trace);

@@ -1,5 +1,7 @@
 #include "engine/tariff.h"
 
+#include "engine/hot_path.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -325,7 +327,7 @@ double classVFrom2000(double zvE, CalcYear year) {
 
 } // namespace
 
-double Tariff(float zvE, CalcYear year, bool reliefOff) {
+GEHALTOR_HOT_PATH double Tariff(float zvE, CalcYear year, bool reliefOff) {
     if (!(zvE > 0)) {
         return 0.0; // also NaN; no year taxes a zvE of 0 or less
     }
@@ -365,7 +367,7 @@ double Tariff(float zvE, CalcYear year, bool reliefOff) {
     }
 }
 
-double Relief1993(float zvE, bool reliefOff, int taxClass) {
+GEHALTOR_HOT_PATH double Relief1993(float zvE, bool reliefOff, int taxClass) {
     const double t = Tariff(zvE, CalcYear::fromYear(1993), true);
     if (reliefOff) {
         return t;
@@ -399,14 +401,14 @@ double Relief1993(float zvE, bool reliefOff, int taxClass) {
     return whole(relieved);
 }
 
-double TariffExact(float zvE, CalcYear year) {
+GEHALTOR_HOT_PATH double TariffExact(float zvE, CalcYear year) {
     if (!(zvE > 0)) {
         return 0.0;
     }
     return whole(truncatingTariff(zvE, tariff2001For(year)));
 }
 
-double ClassVTax(float zvE, CalcYear year) {
+GEHALTOR_HOT_PATH double ClassVTax(float zvE, CalcYear year) {
     if (!(zvE > 0)) {
         return 0.0;
     }

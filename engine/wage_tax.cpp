@@ -1,5 +1,6 @@
 #include "engine/wage_tax.h"
 
+#include "engine/hot_path.h"
 #include "engine/tariff.h"
 #include "engine/year_parameters.h"
 #include "engine/year_tables.h"
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-double Vorsorgepauschale(int f, double wage, bool special, CalcYear year) {
+GEHALTOR_HOT_PATH double Vorsorgepauschale(int f, double wage, bool special, CalcYear year) {
     const VorsorgeParameters& p = VorsorgeParameters::of(year);
     double v = 0;
     if (special) {
@@ -28,7 +29,8 @@ double Vorsorgepauschale(int f, double wage, bool special, CalcYear year) {
     return p.roundTo * std::floor(v / p.roundTo);
 }
 
-double PensionAllowanceMonthly(CalcYear year, bool age64, double pensionIncome, double pay) {
+GEHALTOR_HOT_PATH double PensionAllowanceMonthly(CalcYear year, bool age64, double pensionIncome,
+                                                 double pay) {
     const YearAllowances& a = YearAllowances::of(year);
     double vf = 0;
     double ae = 0;
@@ -42,7 +44,8 @@ double PensionAllowanceMonthly(CalcYear year, bool age64, double pensionIncome, 
     return vf + ae;
 }
 
-TableStep tableStep(CalcYear year, double annual, double annualWithoutCardAllowance) {
+GEHALTOR_HOT_PATH TableStep tableStep(CalcYear year, double annual,
+                                      double annualWithoutCardAllowance) {
     const int y = year.year();
     if (y <= 2000) {
         const double m = 54 * std::floor((annual - 2) / 54) + 2;
@@ -59,7 +62,7 @@ TableStep tableStep(CalcYear year, double annual, double annualWithoutCardAllowa
     return {std::floor(annual), std::floor(annualWithoutCardAllowance)};
 }
 
-double roundToStep(CalcYear year, double z) {
+GEHALTOR_HOT_PATH double roundToStep(CalcYear year, double z) {
     const int step = YearAllowances::of(year).tableStep;
     return step * std::floor(z / step);
 }
