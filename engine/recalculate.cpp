@@ -213,6 +213,12 @@ template <bool kTraced> struct RunState : TraceSlot<kTraced> {
     bool shortTerm = false;
     double vlAdded = 0;
     Rate rvEmployerRate, avEmployerRate; // RvEmployerRate and AvEmployerRate, exact
+    // The employee's half shares on SvBaseMonthly at the employee's rates, where they were taken;
+    // the employer's shares at the same rates are the same amounts.
+    struct HalfShares {
+        Money kv, pv, rv, av;
+    } halves;
+    bool halvesTaken = false;
     // Trace steps of the employer's one-off parts (kv, pv, rv, av, levy 1, levy 2, BG).
     int oneOffEmployerSteps[7] = {-1, -1, -1, -1, -1, -1, -1};
 
@@ -1347,8 +1353,13 @@ template <class Run> GEHALTOR_STAGE void employeeContributions(Run& run) {
     const auto normal = [&] {
         const Money exactBase = r.SvBaseMonthly;
         const auto& exact = run.single.exact;
-        r.KvEmployee = Contribution(exactBase, exact.KvCeiling, exact.KvRate);
-        r.PvEmployee = Contribution(exactBase, exact.PvCeiling, exact.PvRateEmployee);
+        run.halves = {Contribution(exactBase, exact.KvCeiling, exact.KvRate),
+                      Contribution(exactBase, exact.PvCeiling, exact.PvRateEmployee),
+                      Contribution(exactBase, exact.RvCeiling, exact.RvRate),
+                      Contribution(exactBase, exact.AvCeiling, exact.AvRate)};
+        run.halvesTaken = true;
+        r.KvEmployee = run.halves.kv;
+        r.PvEmployee = run.halves.pv;
         traceHalfShare(run, TF::KvEmployee, "KV-Beitrag des Arbeitnehmers", kRuleKv,
                        kvCeilingName(p), run.single.KvCeiling, "KV-Beitragssatz (%)", kvRate,
                        r.KvEmployee);
@@ -1363,8 +1374,8 @@ template <class Run> GEHALTOR_STAGE void employeeContributions(Run& run) {
                                              fourDecimals(p.PvEmployerSubsidy));
             traceVoluntary();
         }
-        r.RvEmployee = Contribution(exactBase, exact.RvCeiling, exact.RvRate);
-        r.AvEmployee = Contribution(exactBase, exact.AvCeiling, exact.AvRate);
+        r.RvEmployee = run.halves.rv;
+        r.AvEmployee = run.halves.av;
         traceHalfShare(run, TF::RvEmployee, "RV-Beitrag des Arbeitnehmers", kRuleRv,
                        rvCeilingName(p), run.single.RvCeiling, "RV-Beitragssatz (%)",
                        run.single.RvRate, r.RvEmployee);
@@ -1888,14 +1899,26 @@ template <class Run>
 
     const Money exactBase = r.SvBaseMonthly;
     const auto& exact = run.single.exact;
-    r.RvEmployer = Contribution(exactBase, exact.RvCeiling, run.rvEmployerRate) + oneOff.rv;
-    r.AvEmployer = Contribution(exactBase, exact.AvCeiling, run.avEmployerRate) + oneOff.av;
+    const bool halves = run.halvesTaken;
+    r.RvEmployer = (halves && run.rvEmployerRate == exact.RvRate
+                        ? run.halves.rv
+                        : Contribution(exactBase, exact.RvCeiling, run.rvEmployerRate)) +
+                   oneOff.rv;
+    r.AvEmployer = (halves && run.avEmployerRate == exact.AvRate
+                        ? run.halves.av
+                        : Contribution(exactBase, exact.AvCeiling, run.avEmployerRate)) +
+                   oneOff.av;
     if (run.voluntary) {
         r.KvEmployer = Money::fromDouble(fourDecimals(p.KvEmployerSubsidy)) + oneOff.kv;
         r.PvEmployer = Money::fromDouble(fourDecimals(p.PvEmployerSubsidy)) + oneOff.pv;
     } else {
-        r.KvEmployer = Contribution(exactBase, exact.KvCeiling, exact.KvRate) + oneOff.kv;
-        r.PvEmployer = Contribution(exactBase, exact.PvCeiling, exact.PvRateEmployer) + oneOff.pv;
+        r.KvEmployer =
+            (halves ? run.halves.kv : Contribution(exactBase, exact.KvCeiling, exact.KvRate)) +
+            oneOff.kv;
+        r.PvEmployer = (halves && exact.PvRateEmployer == exact.PvRateEmployee
+                            ? run.halves.pv
+                            : Contribution(exactBase, exact.PvCeiling, exact.PvRateEmployer)) +
+                       oneOff.pv;
     }
     Trace* const t = run.trace;
     // An employer share: the half share on the wage (or a fixed subsidy) plus the one-off part.
