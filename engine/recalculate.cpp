@@ -173,6 +173,43 @@ Singles convertedSingles(const IncomeProfile& p, const YearParameters& yp) {
     return cache.of(p, yp);
 }
 
+// A Single input that the run itself may set, read where it is needed and converted again only
+// when its bits changed since the last read (so per thread, like the Singles).
+class FourDecimalInput {
+public:
+    // The input as its four-decimal value, and as that amount.
+    double value(float v) {
+        refresh(v);
+        return m_value;
+    }
+    Money amount(float v) {
+        refresh(v);
+        return m_amount;
+    }
+
+private:
+    void refresh(float v) {
+        if (m_bits.changed(v)) [[unlikely]] {
+            m_value = fourDecimals(v);
+            m_amount = Money::fromDouble(m_value);
+        }
+    }
+    SingleBits m_bits;
+    double m_value = 0;
+    Money m_amount;
+};
+
+// The voluntary KV and PV contributions and the employer's subsidies: the automatic KV rounding
+// schemes set them during the run.
+struct VoluntaryInputs {
+    FourDecimalInput kvContribution, kvSubsidy, pvContribution, pvSubsidy;
+
+    static VoluntaryInputs& ofThread() {
+        thread_local VoluntaryInputs inputs;
+        return inputs;
+    }
+};
+
 // Where a run records its steps: a pointer when it does; a run without a trace holds a constant
 // null, so that every recording branch of its stages is gone at compile time.
 template <bool kTraced> struct TraceSlot {
@@ -190,10 +227,11 @@ template <bool kTraced> struct RunState : TraceSlot<kTraced> {
     IncomeProfile& profile;
     const YearParameters& params;
     const Singles single;
+    VoluntaryInputs& voluntaryInputs;
     CalcResult& result; // the caller's result, so that it is written in place
     CalcYear year;
     const YearAllowances& allowances;
-    ClassValues classValues;
+    const ClassValues& classValues;
     int splitting = 1; // 2 in class III
 
     double gross = 0;
@@ -223,8 +261,9 @@ template <bool kTraced> struct RunState : TraceSlot<kTraced> {
     int oneOffEmployerSteps[7] = {-1, -1, -1, -1, -1, -1, -1};
 
     RunState(IncomeProfile& p, const YearParameters& yp, CalcResult& r, Trace* t)
-        : TraceSlot<kTraced>(t), profile(p), params(yp), single(convertedSingles(p, yp)), result(r),
-          year(p.Year), allowances(YearAllowances::of(p.Year)),
+        : TraceSlot<kTraced>(t), profile(p), params(yp), single(convertedSingles(p, yp)),
+          voluntaryInputs(VoluntaryInputs::ofThread()), result(r), year(p.Year),
+          allowances(YearAllowances::of(p.Year)),
           classValues(ClassValues::of(p.TaxClass, p.ConstantRateMode, p.Year)),
           splitting(classValues.splitting) {}
 };
@@ -1368,10 +1407,11 @@ template <class Run> GEHALTOR_STAGE void employeeContributions(Run& run) {
                        "PV-Beitragssatz des Arbeitnehmers (%)", pvEmployee, r.PvEmployee);
         if (run.voluntary) {
             VoluntaryKv(p, p.KvRoundingScheme);
-            r.KvEmployee = Money::fromDouble(fourDecimals(p.KvVoluntaryContribution) -
-                                             fourDecimals(p.KvEmployerSubsidy));
-            r.PvEmployee = Money::fromDouble(fourDecimals(p.PvVoluntaryContribution) -
-                                             fourDecimals(p.PvEmployerSubsidy));
+            auto& v = run.voluntaryInputs;
+            r.KvEmployee = Money::fromDouble(v.kvContribution.value(p.KvVoluntaryContribution) -
+                                             v.kvSubsidy.value(p.KvEmployerSubsidy));
+            r.PvEmployee = Money::fromDouble(v.pvContribution.value(p.PvVoluntaryContribution) -
+                                             v.pvSubsidy.value(p.PvEmployerSubsidy));
             traceVoluntary();
         }
         r.RvEmployee = run.halves.rv;
@@ -1498,10 +1538,11 @@ template <class Run> GEHALTOR_STAGE void employeeContributions(Run& run) {
     }
     if (run.voluntary) {
         VoluntaryKv(p, p.KvRoundingScheme);
-        r.KvEmployee = Money::fromDouble(fourDecimals(p.KvVoluntaryContribution) -
-                                         fourDecimals(p.KvEmployerSubsidy));
-        r.PvEmployee = Money::fromDouble(fourDecimals(p.PvVoluntaryContribution) -
-                                         fourDecimals(p.PvEmployerSubsidy));
+        auto& v = run.voluntaryInputs;
+        r.KvEmployee = Money::fromDouble(v.kvContribution.value(p.KvVoluntaryContribution) -
+                                         v.kvSubsidy.value(p.KvEmployerSubsidy));
+        r.PvEmployee = Money::fromDouble(v.pvContribution.value(p.PvVoluntaryContribution) -
+                                         v.pvSubsidy.value(p.PvEmployerSubsidy));
         traceVoluntary();
     }
 }
@@ -1909,8 +1950,8 @@ template <class Run>
                         : Contribution(exactBase, exact.AvCeiling, run.avEmployerRate)) +
                    oneOff.av;
     if (run.voluntary) {
-        r.KvEmployer = Money::fromDouble(fourDecimals(p.KvEmployerSubsidy)) + oneOff.kv;
-        r.PvEmployer = Money::fromDouble(fourDecimals(p.PvEmployerSubsidy)) + oneOff.pv;
+        r.KvEmployer = run.voluntaryInputs.kvSubsidy.amount(p.KvEmployerSubsidy) + oneOff.kv;
+        r.PvEmployer = run.voluntaryInputs.pvSubsidy.amount(p.PvEmployerSubsidy) + oneOff.pv;
     } else {
         r.KvEmployer =
             (halves ? run.halves.kv : Contribution(exactBase, exact.KvCeiling, exact.KvRate)) +
@@ -2067,9 +2108,10 @@ template <class Run>
     r.SvEmployeeTotal = r.AvEmployee + r.RvEmployee + kvEmployee + pvEmployee;
     r.SvEmployerTotal = r.KvEmployer + r.RvEmployer + r.AvEmployer + r.PvEmployer;
     r.SvTotal = r.SvEmployeeTotal + r.SvEmployerTotal;
-    if (fourDecimals(p.KvVoluntaryContribution) == 0) {
-        r.SvTotal -= Money::fromDouble(fourDecimals(p.PvEmployerSubsidy)) +
-                     Money::fromDouble(fourDecimals(p.KvEmployerSubsidy));
+    auto& voluntary = run.voluntaryInputs;
+    if (voluntary.kvContribution.value(p.KvVoluntaryContribution) == 0) {
+        r.SvTotal -= voluntary.pvSubsidy.amount(p.PvEmployerSubsidy) +
+                     voluntary.kvSubsidy.amount(p.KvEmployerSubsidy);
     }
     if (t) [[unlikely]] {
         const char* rule = "§ 28d SGB IV, § 28e SGB IV";

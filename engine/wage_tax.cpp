@@ -74,36 +74,4 @@ double tariffForClass(double z, CalcYear year, bool reliefOff, int taxClass) {
     return Tariff(static_cast<float>(z), year, reliefOff);
 }
 
-ClassValues ClassValues::of(int taxClass, bool constantRateMode, CalcYear year) {
-    ClassValues v;
-    v.splitting = taxClass == 3 ? 2 : 1;
-    if (constantRateMode) {
-        return v;
-    }
-    const YearAllowances& a = YearAllowances::of(year);
-    switch (taxClass) {
-    case 1:
-    case 2:
-        v.childFactor = 2;
-        v.specialExpenseFactor = 1;
-        v.personalAllowanceShown = 1;
-        break;
-    case 3:
-        v.childFactor = 2;
-        v.specialExpenseFactor = 2;
-        v.personalAllowanceShown = 2;
-        break;
-    case 4:
-        v.childFactor = 1;
-        v.specialExpenseFactor = 1;
-        v.personalAllowanceShown = 1;
-        break;
-    default:
-        break;
-    }
-    v.employeeAllowance = taxClass == 6 ? 0 : a.employeeAllowance;
-    v.householdAllowance = taxClass == 2 ? a.householdAllowance : 0;
-    return v;
-}
-
 } // namespace engine

@@ -6,6 +6,9 @@
 #include "engine/calc_year.h"
 #include "engine/year_tables.h"
 
+#include <array>
+#include <cstddef>
+
 namespace engine {
 
 struct YearParameters {
@@ -32,7 +35,62 @@ struct ClassValues {
     int personalAllowanceShown = 0;
     int splitting = 1;
 
-    static ClassValues of(int taxClass, bool constantRateMode, CalcYear year);
+    static const ClassValues& of(int taxClass, bool constantRateMode, CalcYear year);
 };
+
+namespace detail {
+
+constexpr ClassValues classValuesOf(int taxClass, bool constantRateMode, int year) {
+    ClassValues v;
+    v.splitting = taxClass == 3 ? 2 : 1;
+    if (constantRateMode) {
+        return v;
+    }
+    const YearAllowances a = allowancesOf(year);
+    switch (taxClass) {
+    case 1:
+    case 2:
+        v.childFactor = 2;
+        v.specialExpenseFactor = 1;
+        v.personalAllowanceShown = 1;
+        break;
+    case 3:
+        v.childFactor = 2;
+        v.specialExpenseFactor = 2;
+        v.personalAllowanceShown = 2;
+        break;
+    case 4:
+        v.childFactor = 1;
+        v.specialExpenseFactor = 1;
+        v.personalAllowanceShown = 1;
+        break;
+    default:
+        break;
+    }
+    v.employeeAllowance = taxClass == 6 ? 0 : a.employeeAllowance;
+    v.householdAllowance = taxClass == 2 ? a.householdAllowance : 0;
+    return v;
+}
+
+// [constant-rate mode][tax class 1–6, 0 for any other][year], built at compile time.
+inline constexpr auto kClassValues = [] {
+    std::array<std::array<std::array<ClassValues, CalcYear::kTableSize>, 7>, 2> t{};
+    for (int mode = 0; mode < 2; ++mode) {
+        for (int taxClass = 0; taxClass < 7; ++taxClass) {
+            const auto& ofYear = byYear<ClassValues>(
+                [&](int year) { return classValuesOf(taxClass, mode == 1, year); });
+            t[static_cast<std::size_t>(mode)][static_cast<std::size_t>(taxClass)] = ofYear;
+        }
+    }
+    return t;
+}();
+
+} // namespace detail
+
+inline const ClassValues& ClassValues::of(int taxClass, bool constantRateMode, CalcYear year) {
+    const int c = taxClass >= 1 && taxClass <= 6 ? taxClass : 0;
+    return detail::kClassValues[constantRateMode ? 1 : 0][static_cast<std::size_t>(c)]
+                               [detail::yearIndex(year)];
+}
 
 } // namespace engine
