@@ -245,7 +245,9 @@ constexpr Money roundTwoDecimals(Money amount, Rate rate, std::int64_t divisor =
 
 // Int(v) of an amount: the largest whole number of units not greater than it.
 constexpr std::int64_t intOf(Money amount) {
-    return static_cast<std::int64_t>(exact::floorDiv(amount.units(), Money::kScale));
+    const std::int64_t units = amount.units();
+    const std::int64_t q = units / Money::kScale;
+    return units % Money::kScale < 0 ? q - 1 : q;
 }
 
 // Int(v): the largest whole number not greater than v, for values that are not amounts

@@ -2149,7 +2149,8 @@ template <class Run>
     } else if (!p.DirectInsuranceFromWage && p.DirectInsuranceCapOn) {
         bgBase += run.single.DirectInsurance;
     }
-    r.BgContribution = truncateCent(money(bgBase), rate(p.BgRate), 100);
+    // Mostly no BG rate is entered, and then there is no contribution, whatever the base.
+    r.BgContribution = p.BgRate != 0 ? truncateCent(money(bgBase), rate(p.BgRate), 100) : Money();
     if (t) [[unlikely]] {
         traceHalfShare(run, TF::Levy1, "Umlage U1 (Lohnfortzahlung)", "§ 14 LFZG", rvCeilingName(p),
                        run.single.RvCeiling, "doppelter Umlagesatz (%)", 2 * p.Levy1Rate, r.Levy1);
