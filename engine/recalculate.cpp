@@ -168,7 +168,7 @@ private:
     int m_careSaxonyFactor = 1;
 };
 
-Singles convertedSingles(const IncomeProfile& p, const YearParameters& yp) {
+const Singles& convertedSingles(const IncomeProfile& p, const YearParameters& yp) {
     thread_local SinglesCache cache;
     return cache.of(p, yp);
 }
@@ -226,7 +226,7 @@ template <> struct TraceSlot<false> {
 template <bool kTraced> struct RunState : TraceSlot<kTraced> {
     IncomeProfile& profile;
     const YearParameters& params;
-    const Singles single;
+    const Singles& single; // the thread's, valid until its next run
     VoluntaryInputs& voluntaryInputs;
     CalcResult& result; // the caller's result, so that it is written in place
     CalcYear year;
