@@ -194,18 +194,33 @@ constexpr bool narrowProduct(Money amount, Rate rate, std::int64_t d, std::int64
 constexpr std::int64_t centScale(std::int64_t d) {
     return Money::kScale * Money::kScale / 100 * d;
 }
+// For n ≥ 0, the usual case, the quotient of n + s/2 (s is even), taken unsigned so that the sum
+// cannot overflow: one division where the signed forms need a remainder as well.
+constexpr Money halfUpCentsOfNonNegative(std::int64_t n, std::int64_t s) {
+    const auto sum = static_cast<std::uint64_t>(n) + static_cast<std::uint64_t>(s / 2);
+    return Money::fromCents(static_cast<std::int64_t>(sum / static_cast<std::uint64_t>(s)));
+}
 constexpr Money halfUpCentsNarrow(std::int64_t n, std::int64_t d) {
     const std::int64_t s = centScale(d);
+    if (n >= 0) [[likely]] {
+        return halfUpCentsOfNonNegative(n, s);
+    }
     const std::int64_t q = n / s;
     const std::int64_t r = n % s;
     return Money::fromCents(q + (r >= s / 2 ? 1 : 0) - (r < -s / 2 ? 1 : 0));
 }
 constexpr Money truncatedCentsNarrow(std::int64_t n, std::int64_t d) {
     const std::int64_t s = centScale(d);
+    if (n >= 0) [[likely]] {
+        return Money::fromCents(n / s);
+    }
     return Money::fromCents(n / s - (n % s < 0 ? 1 : 0));
 }
 constexpr Money halfAwayCentsNarrow(std::int64_t n, std::int64_t d) {
     const std::int64_t s = centScale(d);
+    if (n >= 0) [[likely]] {
+        return halfUpCentsOfNonNegative(n, s);
+    }
     const std::int64_t q = n / s;
     const std::int64_t r = n % s;
     return Money::fromCents(q + (r >= s / 2 ? 1 : 0) - (r <= -s / 2 ? 1 : 0));

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -141,6 +142,46 @@ TEST(ExactRounding, FloatingAndExactAgreeExceptOnTheEdge) {
     // The random cases do meet half cents, and the floating computation gets some of them wrong.
     EXPECT_GT(halfCents, 100);
     EXPECT_GT(halfCentsFloatingShort, 0);
+}
+
+// The roundings take products that fit 64 bits in 64-bit arithmetic, with a shortcut for the
+// non-negative ones; every sign, divisor and magnitude up to the largest such product must give
+// what the 128-bit forms give.
+TEST(ExactRounding, SixtyFourBitProductsAsInWideArithmetic) {
+    std::mt19937_64 random(20261214);
+    std::uniform_int_distribution<int> digits(0, 15);
+    const auto signedUnits = [&](int maxDigits) {
+        const std::int64_t limit =
+            static_cast<std::int64_t>(std::pow(10.0, digits(random) % (maxDigits + 1)));
+        std::uniform_int_distribution<std::int64_t> units(-limit, limit);
+        return units(random);
+    };
+    constexpr std::int64_t kDivisors[] = {1, 12, 100, 200, 1200};
+    // n = 649657 · 92737 · 7 · 7 · 73 · 127 · 337 = 2^63 − 1, the largest product that fits.
+    struct Product {
+        Money amount;
+        Rate rate;
+    };
+    std::vector<Product> products = {
+        {Money::fromUnits(649657LL * 92737), Rate::fromUnits(7LL * 7 * 73 * 127 * 337)},
+        {Money::fromUnits(-649657LL * 92737), Rate::fromUnits(7LL * 7 * 73 * 127 * 337)},
+        {Money::fromUnits(50), Rate::whole(1)},
+        {Money::fromUnits(-50), Rate::whole(1)},
+        {Money(), Rate::whole(1)},
+    };
+    for (int i = 0; i < 100'000; ++i) {
+        products.push_back({Money::fromUnits(signedUnits(15)), Rate::fromUnits(signedUnits(8))});
+    }
+    for (const Product& x : products) {
+        const exact::Wide n = static_cast<exact::Wide>(x.amount.units()) * x.rate.units();
+        for (const std::int64_t d : kDivisors) {
+            SCOPED_TRACE(testing::Message()
+                         << x.amount.units() << " · " << x.rate.units() << " / " << d);
+            ASSERT_EQ(roundHalfUpCent(x.amount, x.rate, d), exact::halfUpCents(n, d));
+            ASSERT_EQ(truncateCent(x.amount, x.rate, d), exact::truncatedCents(n, d));
+            ASSERT_EQ(roundTwoDecimals(x.amount, x.rate, d), exact::halfAwayCents(n, d));
+        }
+    }
 }
 
 } // namespace
