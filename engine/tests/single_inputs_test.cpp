@@ -98,6 +98,25 @@ TEST(SingleInputs, EveryRunSeesTheInputsOfItsOwnCase) {
     for (const auto& f : yearFloats) {
         vary(f.name, [&](P&, Y& y) { y.*f.member = f.value; });
     }
+    // The voluntary KV/PV amounts, which a run sets itself by the automatic rounding schemes,
+    // entered by hand (scheme 0); a KV contribution of 0 takes the subsidies off the total.
+    const struct {
+        const char* name;
+        float P::*member;
+        float value;
+    } voluntaryFloats[] = {
+        {"KvVoluntaryContribution by hand", &P::KvVoluntaryContribution, 512.34f},
+        {"KvVoluntaryContribution 0 by hand", &P::KvVoluntaryContribution, 0},
+        {"KvEmployerSubsidy by hand", &P::KvEmployerSubsidy, 250.55f},
+        {"PvVoluntaryContribution by hand", &P::PvVoluntaryContribution, 61.2f},
+        {"PvEmployerSubsidy by hand", &P::PvEmployerSubsidy, 30.01f},
+    };
+    for (const auto& f : voluntaryFloats) {
+        vary(f.name, [&](P& p, Y&) {
+            p.KvRoundingScheme = 0;
+            p.*f.member = f.value;
+        });
+    }
     vary("CareSaxonyFactor", [](P& p, Y&) { p.CareSaxonyFactor = 2; });
     vary("Knappschaft with the care split", [](P& p, Y& y) {
         p.CareSaxonyFactor = 2;
