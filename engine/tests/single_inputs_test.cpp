@@ -23,6 +23,13 @@ CalcResult firstRunOf(IncomeProfile profile, const YearParameters& params) {
     return result;
 }
 
+// A float input of a profile or of the year's values, and the value a variant gives it.
+template <class Owner> struct FloatInput {
+    const char* name;
+    float Owner::*member;
+    float value;
+};
+
 struct Variant {
     std::string name;
     IncomeProfile profile;
@@ -48,11 +55,7 @@ TEST(SingleInputs, EveryRunSeesTheInputsOfItsOwnCase) {
     };
     using P = IncomeProfile;
     using Y = YearParameters;
-    const struct {
-        const char* name;
-        float P::*member;
-        float value;
-    } profileFloats[] = {
+    const FloatInput<P> profileFloats[] = {
         {"RvCeiling", &P::RvCeiling, 3000},
         {"RvRate", &P::RvRate, 20.3f},
         {"KvCeiling", &P::KvCeiling, 3000},
@@ -84,11 +87,7 @@ TEST(SingleInputs, EveryRunSeesTheInputsOfItsOwnCase) {
     for (const auto& f : profileFloats) {
         vary(f.name, [&](P& p, Y&) { p.*f.member = f.value; });
     }
-    const struct {
-        const char* name;
-        float Y::*member;
-        float value;
-    } yearFloats[] = {
+    const FloatInput<Y> yearFloats[] = {
         {"AvCeiling", &Y::AvCeiling, 4000},
         {"PvCeiling", &Y::PvCeiling, 3000},
         {"KnappschaftExtraRate", &Y::KnappschaftExtraRate, 1.5f},
@@ -100,11 +99,7 @@ TEST(SingleInputs, EveryRunSeesTheInputsOfItsOwnCase) {
     }
     // The voluntary KV/PV amounts, which a run sets itself by the automatic rounding schemes,
     // entered by hand (scheme 0); a KV contribution of 0 takes the subsidies off the total.
-    const struct {
-        const char* name;
-        float P::*member;
-        float value;
-    } voluntaryFloats[] = {
+    const FloatInput<P> voluntaryFloats[] = {
         {"KvVoluntaryContribution by hand", &P::KvVoluntaryContribution, 512.34f},
         {"KvVoluntaryContribution 0 by hand", &P::KvVoluntaryContribution, 0},
         {"KvEmployerSubsidy by hand", &P::KvEmployerSubsidy, 250.55f},
