@@ -508,6 +508,34 @@ void writeRoff(std::ostream& out, std::string_view text) {
     }
 }
 
+// The options in the order of their names, for the lookup of every word of a batch line.
+constexpr auto kByName = [] {
+    std::array<std::size_t, kOptions.size()> order{};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(),
+              [](std::size_t a, std::size_t b) { return kOptions[a].name < kOptions[b].name; });
+    return order;
+}();
+
+constexpr bool namesUnique() {
+    for (std::size_t i = 1; i < kByName.size(); ++i) {
+        if (kOptions[kByName[i - 1]].name == kOptions[kByName[i]].name) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(namesUnique(), "every option has a name of its own");
+
+const Option* optionNamed(std::string_view name) {
+    const auto it = std::lower_bound(
+        kByName.begin(), kByName.end(), name,
+        [](std::size_t i, std::string_view wanted) { return kOptions[i].name < wanted; });
+    return it != kByName.end() && kOptions[*it].name == name ? &kOptions[*it] : nullptr;
+}
+
 } // namespace
 
 std::span<const Option> options() {
@@ -515,17 +543,13 @@ std::span<const Option> options() {
 }
 
 OptionMatch findOption(std::string_view name) {
-    for (const Option& o : kOptions) {
-        if (o.name == name) {
-            return {&o, true};
-        }
+    if (const Option* o = optionNamed(name)) {
+        return {o, true};
     }
     if (name.starts_with("no-")) {
-        name.remove_prefix(3);
-        for (const Option& o : kOptions) {
-            if (o.arg == ArgKind::Switch && o.name == name) {
-                return {&o, false};
-            }
+        const Option* o = optionNamed(name.substr(3));
+        if (o && o->arg == ArgKind::Switch) {
+            return {o, false};
         }
     }
     return {};

@@ -8,6 +8,11 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+// A character that ends a run of plain ones within a word: a blank, a quote or a backslash.
+bool endsPlainRun(char c) {
+    return isBlank(c) || c == '\\' || c == '\'' || c == '"';
+}
+
 } // namespace
 
 std::string& WordSplitter::startWord() {
@@ -32,6 +37,16 @@ WordSplitter::Status WordSplitter::split(std::string_view line) {
         }
         std::string& word = startWord();
         while (i < n && !isBlank(line[i])) {
+            // Most words are plain: a run of plain characters goes in at once.
+            std::size_t plainEnd = i;
+            while (plainEnd < n && !endsPlainRun(line[plainEnd])) {
+                ++plainEnd;
+            }
+            if (plainEnd > i) {
+                word.append(line.substr(i, plainEnd - i));
+                i = plainEnd;
+                continue;
+            }
             const char c = line[i++];
             if (c == '\\') {
                 if (i == n) {

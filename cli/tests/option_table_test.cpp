@@ -35,6 +35,12 @@ TEST(OptionTable, EverySpellingReachesExactlyItsOption) {
     }
     EXPECT_EQ(cli::findOption("no-such").option, nullptr);
     EXPECT_EQ(cli::findOption("").option, nullptr);
+    EXPECT_EQ(cli::findOption("yea").option, nullptr);     // no prefixes
+    EXPECT_EQ(cli::findOption("no-year").option, nullptr); // "no-" only for switches
+    const cli::OptionMatch noChurch = cli::findOption("no-church");
+    ASSERT_NE(noChurch.option, nullptr);
+    EXPECT_EQ(noChurch.option->name, "no-church"); // the option of that name, not "church" off
+    EXPECT_TRUE(noChurch.on);
 }
 
 TEST(OptionTable, HelpListsEveryOption) {
