@@ -1301,8 +1301,7 @@ template <class Run> GEHALTOR_STAGE double svAssessmentBase(const Run& run) {
 }
 
 // Employee's pension top-up of a flat-rate marginal job.
-template <class Run>
-[[gnu::always_inline]] inline Money pensionTopUp(const Run& run, double wageValue) {
+template <class Run> GEHALTOR_STAGE Money pensionTopUp(const Run& run, double wageValue) {
     const IncomeProfile& p = run.profile;
     const Rate employerRate = Rate::whole(
         (p.marginalSvVariant() == MarginalSvVariant::PrivateHousehold && run.year.year() >= 2002)
@@ -1931,8 +1930,7 @@ template <class Run> GEHALTOR_STAGE void lazSaving(Run& run) {
 }
 
 // Stage 16: employer contributions, levies and flat taxes.
-template <class Run>
-[[gnu::always_inline]] inline void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
+template <class Run> GEHALTOR_STAGE void EmployerSide(Run& run, const OneOffEmployer& oneOff) {
     const IncomeProfile& p = run.profile;
     CalcResult& r = run.result;
     const double base = run.svBase;
