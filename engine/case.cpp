@@ -1,5 +1,7 @@
 #include "engine/case.h"
 
+#include "engine/params/ceilings.h"
+
 #include "engine/contributions.h"
 #include "engine/recalculate.h"
 #include "engine/surcharges.h"
@@ -181,10 +183,7 @@ float Case::rvTableRate() const {
 }
 
 float Case::pvDefaultRate() const {
-    if (m_profile.Year.year() == 1996) {
-        return m_params.tables.pvRateFor(m_profile.Year, m_profile.Month);
-    }
-    return m_params.DefaultCareRate;
+    return m_params.tables.pvRateFor(m_profile.Year, m_profile.Month);
 }
 
 void Case::yearRoutine() {
@@ -197,15 +196,11 @@ void Case::yearRoutine() {
     yp.PersonalAllowance = t.personalAllowance[at(y)];
     yp.ChildAllowanceUnit = t.childAllowanceUnit[at(y)];
     yp.ChurchChildDeduction = t.churchChildDeduction[at(y)];
-    const float careDefault = t.defaultCareRate[at(y)];
-    if (y.year() == 2005) {
-        yp.DefaultCareRate = t.pvRateFor(y, p.Month);
-    } else if (careDefault >= 0) {
-        yp.DefaultCareRate = careDefault;
-    }
     p.SoliRate = t.soliRateFor(y, p.Month);
-    yp.FlatTaxReducesTaxable = y.year() < 1999 || (y.year() == 1999 && p.Month <= 3);
-    yp.BgWageLimit = y.year() <= 2001 ? 144000.0 : yp.bgWageLimitSetting;
+    yp.FlatTaxReducesTaxable = YearTables::flatTaxReducesTaxable(y, p.Month);
+    // The statutory wage limit in DM years; in EUR years the start settings name it.
+    yp.BgWageLimit =
+        y.isDm() ? params::valueOfYear(params::kBgWageLimit, y.year()) : yp.bgWageLimitSetting;
 
     // Short-term employment keeps its 25 % across the change of year.
     p.FlatTaxRate = shortTerm ? kShortTermFlatTaxRate : t.flatTaxRate[at(y)];
@@ -286,16 +281,19 @@ void Case::applyMonthValues() {
     IncomeProfile& p = m_profile;
     const YearTables& t = m_params.tables;
     const CalcYear y = p.Year;
-    m_params.FlatTaxReducesTaxable = y.year() < 1999 || (y.year() == 1999 && p.Month <= 3);
+    m_params.FlatTaxReducesTaxable = YearTables::flatTaxReducesTaxable(y, p.Month);
     p.SoliRate = t.soliRateFor(y, p.Month);
+    // A rate that changes within the year follows the month; the others stay as they are.
     const bool insured = p.SvLiable && p.employment() == Employment::Regular;
-    if (y.year() == 1996 && insured && !isSwitchedOff(Branch::Pv)) {
+    if (YearTables::changesWithin(YearTables::ChangingRate::Pv, y) && insured &&
+        !isSwitchedOff(Branch::Pv)) {
         p.PvRate = t.pvRateFor(y, p.Month);
     }
-    if (y.year() == 1999) {
-        if (insured && !isSwitchedOff(Branch::Rv)) {
-            p.RvRate = t.rvRateFor(y, p.Month);
-        }
+    if (YearTables::changesWithin(YearTables::ChangingRate::Rv, y) && insured &&
+        !isSwitchedOff(Branch::Rv)) {
+        p.RvRate = t.rvRateFor(y, p.Month);
+    }
+    if (YearTables::changesWithin(YearTables::ChangingRate::KnappschaftExtra, y)) {
         applyKnappschaftExtra();
     }
     p.MarginalLimit = t.marginalLimitFor(p.Knappschaft, p.EastStates, y, p.Month);

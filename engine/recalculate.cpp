@@ -1358,6 +1358,23 @@ template <class Run> GEHALTOR_STAGE Money pensionTopUp(const Run& run, double wa
 }
 
 // Stage 12: assessment base and monthly contributions of the employee.
+// The Gleitzone of the month: its limits (0 where there is none) and the two factors of the
+// reduced base, F·lower to the cent and 2 − F to four decimals.
+struct SlidingZone {
+    double lower, upper;
+    Money lowerAmount, factorTimesLower;
+    Rate twoMinusFactor;
+};
+
+SlidingZone slidingZoneOf(CalcYear year, int month) {
+    const params::YearMonth at{year.year(), month};
+    const double lower = params::valueAt(params::kSlidingZoneLower, at);
+    const double f = slidingZoneFactor(year, month);
+    return {lower, params::valueAt(params::kSlidingZoneUpper, at), Money::fromDouble(lower),
+            Money::fromCents(std::llround(f * lower * 100)),
+            Rate::fromUnits(std::llround((2 - f) * 10000))};
+}
+
 template <class Run> GEHALTOR_STAGE void employeeContributions(Run& run) {
     IncomeProfile& p = run.profile;
     CalcResult& r = run.result;
@@ -1464,19 +1481,17 @@ template <class Run> GEHALTOR_STAGE void employeeContributions(Run& run) {
         return;
     }
 
-    r.SlidingZoneApplies =
-        base > 400 && base < 800 && fromApril2003(run.year, p.Month) && p.SlidingZoneOn;
+    const SlidingZone sz = slidingZoneOf(run.year, p.Month);
+    r.SlidingZoneApplies = base > sz.lower && base < sz.upper && p.SlidingZoneOn;
     if (!r.SlidingZoneApplies) {
         normal();
         traceFixed(run, TF::SlidingZoneBase, "Bemessungsgrundlage der Gleitzone", "keine Gleitzone",
                    0, "§ 20 Abs. 2 SGB IV");
         return;
     }
-    // F·400 + (2 − F)·(W − 400), to the cent; F·400 is a whole number of cents.
-    const bool in2003 = run.year.year() == 2003;
+    // F·400 + (2 − F)·(W − 400), to the cent.
     const Money reducedBase =
-        Money::fromCents(in2003 ? 23980 : 23808) +
-        roundHalfUpCent(money(base) - Money::whole(400), Rate::fromUnits(in2003 ? 14005 : 14048));
+        sz.factorTimesLower + roundHalfUpCent(money(base) - sz.lowerAmount, sz.twoMinusFactor);
     const double reduced = reducedBase.toDouble();
     r.SlidingZoneBase = Money::fromDouble(reduced);
     const auto zone = [&](double ceiling, double rate) {
@@ -1491,15 +1506,15 @@ template <class Run> GEHALTOR_STAGE void employeeContributions(Run& run) {
         const char* rule = "§ 20 Abs. 2 SGB IV, § 163 Abs. 10 SGB VI";
         t->step(TF::None, "Entgelt über 400", TraceOp::Sum, TR::None, rule)
             .ref(TF::SvBaseMonthly)
-            .param("Untergrenze der Gleitzone", 400, run.year.year(), -1)
-            .is(base - 400);
+            .param("Untergrenze der Gleitzone", sz.lower, run.year.year(), -1)
+            .is(base - sz.lower);
         t->step(TF::None, "gewichteter Anteil über 400", TraceOp::Product, TR::HalfUpCent, rule)
             .refPrevious()
-            .factor("2 − F", in2003 ? 1.4005 : 1.4048)
-            .is(reducedBase - Money::fromCents(in2003 ? 23980 : 23808));
+            .factor("2 − F", sz.twoMinusFactor.toDouble())
+            .is(reducedBase - sz.factorTimesLower);
         t->step(TF::SlidingZoneBase, "Bemessungsgrundlage der Gleitzone", TraceOp::Sum,
                 TR::FourDecimals, rule)
-            .param("F × 400", in2003 ? 239.80 : 238.08, run.year.year())
+            .param("F × 400", sz.factorTimesLower.toDouble(), run.year.year())
             .refPrevious()
             .is(r.SlidingZoneBase);
         const auto zoneTrace = [&](TraceField field, const char* name, const char* ruleOf,

@@ -4,6 +4,7 @@
 #include "engine/calc_result.h"
 #include "engine/calc_year.h"
 #include "engine/income_profile.h"
+#include "engine/params/marginal.h"
 #include "engine/year_parameters.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ double ChildBenefit(float childAllowances, bool automatic, CalcYear year);
 
 // The month is in the period of the Mini-Job rules (April 2003 or later).
 constexpr bool fromApril2003(CalcYear year, int month) {
-    return year.year() > 2003 || (year.year() == 2003 && month >= 4);
+    return params::YearMonth{year.year(), month} >= params::kMiniJobRulesFrom;
 }
 
 } // namespace engine

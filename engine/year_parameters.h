@@ -21,7 +21,6 @@ struct YearParameters {
     float PersonalAllowance = 0;
     float ChildAllowanceUnit = 0;
     bool ChurchChildDeduction = false;
-    float DefaultCareRate = 0;
     bool FlatTaxReducesTaxable = false;
     double BgWageLimit = 144000;
 };

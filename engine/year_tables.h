@@ -1,12 +1,18 @@
 #pragma once
-// The per-year tables of 1991–2005 (rates, contribution ceilings, marginal limits, allowances)
-// with their month-dependent values; the 2005 column comes from the start settings.
+// The per-year tables of 1991–2005 (rates, contribution ceilings, marginal limits, allowances),
+// read from the dated parameter rows of engine/params, with the values of the months after a
+// change within a year; the 2005 column of the guide values comes from the start settings.
 
 #include "engine/calc_year.h"
+#include "engine/params/benefits.h"
+#include "engine/params/income_tax.h"
+#include "engine/params/surcharges.h"
+#include "engine/params/vorsorge.h"
 #include "engine/start_values.h"
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace engine {
 
@@ -21,13 +27,10 @@ struct YearTables {
     // [knappschaft][area 0 West / 1 East][year]
     std::array<std::array<ByYear<float>, 2>, 2> rvCeiling{};
     std::array<ByYear<float>, 2> kvCeiling{}; // [area][year]
-    // [knappschaft][east][year] (1999 East: January–March value)
-    std::array<std::array<ByYear<float>, 2>, 2> marginalLimit{};
     ByYear<float> personalAllowance{};
     ByYear<float> childAllowanceUnit{};
     ByYear<float> soliRate{}; // 1992: January–June value
     ByYear<bool> churchChildDeduction{};
-    ByYear<float> defaultCareRate{}; // 1996 and 2005 keep the current care rate (negative here)
 
     // The statutory tables with the 2005 column from the guide values.
     static YearTables standard(const Year2005Values& year2005);
@@ -44,7 +47,13 @@ struct YearTables {
     float kvCeilingFor(int area, CalcYear y) const;
     // Care insurance exists from 1995; its ceiling equals the KV ceiling.
     float pvCeilingFor(int area, CalcYear y) const;
+    // The marginal limit follows the statute alone (the guide values of 2005 do not move it).
     float marginalLimitFor(bool knappschaft, bool east, CalcYear y, int month) const;
+    // Flat-taxed pay reduces the taxable wage (up to March 1999).
+    static bool flatTaxReducesTaxable(CalcYear y, int month);
+    // Whether a contribution rate changes within the year (then the month decides).
+    enum class ChangingRate { Rv, Pv, KnappschaftExtra };
+    static bool changesWithin(ChangingRate rate, CalcYear y);
 };
 
 // Values of the wage-tax calculation that follow from the year alone.
@@ -81,54 +90,34 @@ struct VorsorgeParameters {
 namespace detail {
 
 constexpr YearAllowances allowancesOf(int year) {
+    using namespace params;
+    const auto of = [year](std::span<const Row> rows) { return valueOfYear(rows, year); };
     YearAllowances a{};
-    if (year <= 2001) {
-        a = {54, 2000, 108, 5616, 500, 310, 300, 300, 13, 0, 0, 0};
-    } else if (year <= 2003) {
-        a = {36, 1044, 36, 2340, 256, 159, 150, 155, 10, 0, 0, 0};
-    } else {
-        a = {1, 920, 36, 1308, 256, 159, 0, 155, 10, 0, 0, 0};
-    }
-    a.directInsuranceLimit = year <= 1995 ? 250 : (year <= 2001 ? 284 : 146);
-    if (year <= 1995) {
-        a.entryTaxRate = 0.19;
-    } else if (year <= 1998) {
-        a.entryTaxRate = 0.259;
-    } else if (year == 1999) {
-        a.entryTaxRate = 0.239;
-    } else if (year == 2000) {
-        a.entryTaxRate = 0.229;
-    } else if (year <= 2003) {
-        a.entryTaxRate = 0.199;
-    } else if (year == 2004) {
-        a.entryTaxRate = 0.16;
-    } else {
-        a.entryTaxRate = 0.15;
-    }
-    if (year >= 1995 && year <= 1997) {
-        a.soliExemptionLimit = 1332;
-    } else if (year >= 1998 && year <= 2001) {
-        a.soliExemptionLimit = 1836;
-    } else if (year >= 2002) {
-        a.soliExemptionLimit = 972;
-    }
+    a.tableStep = static_cast<int>(of(kTableStep));
+    a.employeeAllowance = of(kEmployeeAllowance);
+    a.specialExpenseAllowance = of(kSpecialExpenseAllowance);
+    a.householdAllowance = of(kHouseholdAllowance);
+    a.pensionAllowanceCap = of(kPensionAllowanceCap);
+    a.ageReliefCap = of(kAgeReliefCap);
+    a.minSeparateOneOff = of(kMinSeparateOneOff);
+    a.topUpMinimumBase = of(kTopUpMinimumBase);
+    a.vlStep = of(kVlStep);
+    a.directInsuranceLimit = of(kDirectInsuranceLimit);
+    a.entryTaxRate = of(kEntryTaxRate);
+    a.soliExemptionLimit = static_cast<int>(of(kSoliExemptionLimit));
     return a;
 }
 
 constexpr VorsorgeParameters vorsorgeOf(int year) {
-    if (year <= 1992) {
-        return {0.18, 4000, 0.12, 2340, 1170, 2000, 54};
-    }
-    if (year <= 1995) {
-        return {0.18, 6000, 0.16, 2610, 1305, 2000, 54};
-    }
-    if (year <= 2001) {
-        return {0.20, 6000, 0.16, 2610, 1305, 2214, 54};
-    }
-    if (year <= 2003) {
-        return {0.20, 3068, 0.16, 1334, 667, 1134, 36};
-    }
-    return {0.20, 3068, 0.16, 1334, 667, 1134, 1};
+    using namespace params;
+    const auto of = [year](std::span<const Row> rows) { return valueOfYear(rows, year); };
+    return {of(kVorsorgeShare),
+            of(kVorsorgeAdvance),
+            of(kVorsorgeAdvanceShare),
+            of(kVorsorgeMainMaximum),
+            of(kVorsorgeHalfMaximum),
+            of(kVorsorgeSpecialMaximum),
+            static_cast<int>(of(kVorsorgeRoundTo))};
 }
 
 // Built at compile time: looked up many times per recalculation, so constant data, read
@@ -162,7 +151,7 @@ inline const VorsorgeParameters& VorsorgeParameters::of(CalcYear y) {
 // Kindergeld per month for the n-th child (n from 1; the fourth amount for every further child).
 double childBenefitFor(CalcYear y, int n);
 
-// Gleitzone factor F of the year (0 before 2003).
-double slidingZoneFactor(CalcYear y);
+// Gleitzone factor F of the month (0 before April 2003).
+double slidingZoneFactor(CalcYear y, int month);
 
 } // namespace engine
