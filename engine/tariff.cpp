@@ -1,8 +1,11 @@
 #include "engine/tariff.h"
 
 #include "engine/hot_path.h"
+#include "engine/params/income_tax.h"
+#include "engine/params/tariff.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -36,187 +39,85 @@ double whole(double value) {
     return intPart(std::max(value, 0.0));
 }
 
-// The tariff of 1990, in force 1992–1995, before the year's own finishing.
-double tariff1990(double x) {
-    if (x <= 5616) {
-        return 0.0;
-    }
-    if (x <= 8153) {
-        return intPart(190 * x) / 1000.0 - 1067;
-    }
-    if (x <= 120041) {
-        const double y = (x - 8100) / 10000;
-        return cutZone(151940, 1900, y) + 472;
-    }
-    return topZone(530, 22842, x);
-}
+using params::TariffRow;
+using params::TariffZone;
+using params::ZoneForm;
 
-// One progression zone: y = (x − origin)/10000, tax = (a·y + b)·y + c in the shape of the year.
-// The quadratic coefficient is held twice where a year needs both forms: as the decimal a and
-// as the integral thousandths k that the truncating variant multiplies with.
-struct Zone {
-    double upTo; // inclusive
-    double origin;
-    double a = 0;
-    double k = 0;
-    double b = 0;
-    double c = 0;
-};
-
-// The 1996–1998 tariffs share one shape: two zones, each product cut to three decimals, then
-// 53 % from 120042 DM.
-struct Tariff1996 {
-    double zeroUpTo;
-    Zone zone1;
-    Zone zone2;
-    double topOffset;
-};
-
-constexpr Tariff1996 kTariff1996{
-    .zeroUpTo = 12095,
-    .zone1 = {.upTo = 55727, .origin = 12042, .a = 86.63, .b = 2590},
-    .zone2 = {.upTo = 120041, .origin = 55674, .a = 151.91, .b = 3346, .c = 12949},
-    .topOffset = 22842,
-};
-constexpr Tariff1996 kTariff1998{
-    .zeroUpTo = 12365,
-    .zone1 = {.upTo = 58643, .origin = 12312, .a = 91.19, .b = 2590},
-    .zone2 = {.upTo = 120041, .origin = 58590, .a = 151.96, .b = 3434, .c = 13938},
-    .topOffset = 22843,
-};
-
-double tariff1996(double x, const Tariff1996& t) {
-    if (x <= t.zeroUpTo) {
-        return 0.0;
-    }
-    const Zone& z = x <= t.zone1.upTo ? t.zone1 : t.zone2;
-    if (x <= z.upTo) {
-        const double y = (x - z.origin) / 10000;
-        return cut3(cut3(z.a, y) + z.b, y) + z.c;
-    }
-    return topZone(530, t.topOffset, x);
-}
-
-// 1999 (Steuerentlastungsgesetz): three progression zones below the 53 % zone.
-double tariff1999(double x) {
-    if (x <= 13067) {
-        return 0.0;
-    }
-    if (x <= 17063) {
-        const double y = (x - 13014) / 10000;
-        return cutZone(350350, 2390, y);
-    }
-    if (x <= 66365) {
-        const double y = (x - 17010) / 10000;
-        return cutZone(101310, 2670, y) + 1011;
-    }
-    if (x <= 120041) {
-        const double y = (x - 66312) / 10000;
-        return cutZone(151930, 3669, y) + 16637;
-    }
-    return topZone(530, 22886, x);
-}
-
-// 2000: the first zone is not cut to three decimals, only its coefficient is.
-double tariff2000(double x) {
-    if (x <= 13499) {
-        return 0.0;
-    }
-    if (x <= 17495) {
-        const double y = (x - 13446) / 10000;
-        return (intPart(262760 * y) / 1000.0 + 2290) * y;
-    }
-    if (x <= 114695) {
-        const double y = (x - 17442) / 10000;
-        return cutZone(133740, 2500, y) + 957;
-    }
-    return topZone(510, 20575, x);
-}
-
-// 2001–2005 (Steuersenkungsgesetz): two progression zones and a top rate.
-struct Tariff2001 {
-    double zeroUpTo;
-    Zone zone1;
-    Zone zone2;
-    double topRateMille;
-    double topOffset;
-};
-
-constexpr Tariff2001 kTariff2001{
-    .zeroUpTo = 14093,
-    .zone1 = {.upTo = 18089, .origin = 14040, .k = 387890, .b = 1990},
-    .zone2 = {.upTo = 107567, .origin = 18036, .k = 142490, .b = 2300, .c = 857},
-    .topRateMille = 485,
-    .topOffset = 19299,
-};
-constexpr Tariff2001 kTariff2002{
-    .zeroUpTo = 7235,
-    .zone1 = {.upTo = 9251, .origin = 7200, .a = 768.85, .k = 768850, .b = 1990},
-    .zone2 = {.upTo = 55007, .origin = 9216, .a = 278.65, .k = 278650, .b = 2300, .c = 432},
-    .topRateMille = 485,
-    .topOffset = 9872,
-};
-constexpr Tariff2001 kTariff2004{
-    .zeroUpTo = 7664,
-    .zone1 = {.upTo = 12739, .origin = 7664, .a = 793.1, .k = 793100, .b = 1600},
-    .zone2 = {.upTo = 52151, .origin = 12739, .a = 265.78, .k = 265780, .b = 2405, .c = 1016},
-    .topRateMille = 450,
-    .topOffset = 8845,
-};
-constexpr Tariff2001 kTariff2005{
-    .zeroUpTo = 7664,
-    .zone1 = {.upTo = 12739, .origin = 7664, .a = 883.74, .k = 883740, .b = 1500},
-    .zone2 = {.upTo = 52151, .origin = 12739, .a = 228.74, .k = 228740, .b = 2397, .c = 989},
-    .topRateMille = 420,
-    .topOffset = 7914,
-};
-
-const Tariff2001& tariff2001For(CalcYear year) {
-    switch (year.code) {
-    case 102:
-    case 103:
-        return kTariff2002;
-    case 104:
-        return kTariff2004;
-    default:
-        return year.code < 102 ? kTariff2001 : kTariff2005;
-    }
-}
-
-// Every product cut to three decimals: the Grundtabelle of 2001 and the variant the class V/VI
-// procedure spreads over in every year from 2001.
-double truncatingTariff(double x, const Tariff2001& t) {
-    if (x <= t.zeroUpTo) {
-        return 0.0;
-    }
-    const Zone& z = x <= t.zone1.upTo ? t.zone1 : t.zone2;
-    if (x <= z.upTo) {
-        const double y = (x - z.origin) / 10000;
+// The tax of one zone in the form the law of its period writes it.
+double zoneTax(const TariffZone& z, double x) {
+    const double y = (x - z.origin) / 10000;
+    switch (z.form) {
+    case ZoneForm::Linear:
+        return topZone(z.k, z.c, x);
+    case ZoneForm::CutK:
         return cutZone(z.k, z.b, y) + z.c;
-    }
-    return topZone(t.topRateMille, t.topOffset, x);
-}
-
-// The Grundtabelle of 2002–2005: plain polynomials, only the final tax is whole.
-double plainTariff(double x, const Tariff2001& t) {
-    if (x <= t.zeroUpTo) {
-        return 0.0;
-    }
-    const Zone& z = x <= t.zone1.upTo ? t.zone1 : t.zone2;
-    if (x <= z.upTo) {
-        const double y = (x - z.origin) / 10000;
+    case ZoneForm::CutA:
+        return cut3(cut3(z.a, y) + z.b, y) + z.c;
+    case ZoneForm::HalfCutK:
+        return (intPart(z.k * y) / 1000.0 + z.b) * y + z.c;
+    case ZoneForm::Polynomial:
         return (z.a * y + z.b) * y + z.c;
     }
+    return 0.0;
+}
+
+// The Grundtabelle of a period at x, before its finishing (whole tax, reliefs).
+double grundtabelle(const TariffRow& t, double x) {
+    if (x <= t.zeroUpTo) {
+        return 0.0;
+    }
+    for (int i = 0; i < t.zoneCount; ++i) {
+        const TariffZone& z = t.zones[static_cast<std::size_t>(i)];
+        if (x <= z.upTo) {
+            return zoneTax(z, x);
+        }
+    }
     return topZone(t.topRateMille, t.topOffset, x);
 }
 
-// Half the table step (54 DM in 2001, 36 EUR in 2002–2003): the tables of those years are
-// evaluated at the middle of each step, the callers pass its lower end.
-double midStepShift(CalcYear year) {
-    if (year.code == 101) {
-        return 27;
+// Every product cut to three decimals: the truncating form the class V/VI procedure spreads over
+// from 2001 (the Grundtabelle of 2001 itself).
+double truncatingTariff(const TariffRow& t, double x) {
+    if (x <= t.zeroUpTo) {
+        return 0.0;
     }
-    return year.code == 102 || year.code == 103 ? 18 : 0;
+    for (int i = 0; i < t.zoneCount; ++i) {
+        const TariffZone& z = t.zones[static_cast<std::size_t>(i)];
+        if (x <= z.upTo) {
+            return cutZone(z.k, z.b, (x - z.origin) / 10000) + z.c;
+        }
+    }
+    return topZone(t.topRateMille, t.topOffset, x);
+}
+
+// The tariff of every calculation year, looked up once at compile time: the tariff is evaluated
+// several times in every run. Beside it the truncating form of the year, that of 2001 for the
+// years before.
+struct TariffsOfYear {
+    const TariffRow* tariff;
+    const TariffRow* truncating;
+};
+constexpr auto kTariffsOfYear = [] {
+    std::array<TariffsOfYear, CalcYear::kTableSize> t{};
+    for (int i = 0; i < CalcYear::kTableSize; ++i) {
+        const int year = CalcYear::kFirstCode + 1900 + i;
+        t[static_cast<std::size_t>(i)] = {&params::tariffOfYear(year),
+                                          &params::tariffOfYear(std::max(year, 2001))};
+    }
+    return t;
+}();
+
+const TariffsOfYear& tariffsOf(CalcYear year) {
+    const int i = std::clamp(year.index(), 0, CalcYear::kTableSize - 1);
+    return kTariffsOfYear[static_cast<std::size_t>(i)];
+}
+
+const TariffRow& tariffOf(CalcYear year) {
+    return *tariffsOf(year).tariff;
+}
+
+const TariffRow& truncatingTariffOf(CalcYear year) {
+    return *tariffsOf(year).truncating;
 }
 
 // Relief of the Existenzminimum 1994/1995: up to the first limit no tax, up to the second the
@@ -242,85 +143,64 @@ float asZvE(double v) {
     return static_cast<float>(v);
 }
 
+// The top rate of the class V/VI procedure as the 32-bit constant the tables were made with.
+double classVTopRate(const TariffRow& t) {
+    return static_cast<float>(t.topRateMille / 1000);
+}
+static_assert(static_cast<float>(530 / 1000.0) == 0.53f &&
+              static_cast<float>(510 / 1000.0) == 0.51f &&
+              static_cast<float>(485 / 1000.0) == 0.485f &&
+              static_cast<float>(450 / 1000.0) == 0.45f &&
+              static_cast<float>(420 / 1000.0) == 0.42f);
+
+double entryRateOf(CalcYear year) {
+    return params::valueOfYear(params::kEntryTaxRate, year.year());
+}
+
 // Classes V and VI up to 1999: twice the tax growth between 0.75 and 1.25 times the income,
-// at least an entry rate, and 53 % above the cut-off.
-double classVBefore2000(double x, CalcYear year) {
-    double cutOff = 60048;
-    double entryRate = 0.19;
-    if (year.code == 96 || year.code == 97) {
-        cutOff = 62856;
-        entryRate = 0.259;
-    } else if (year.code == 98) {
-        cutOff = 63342;
-        entryRate = 0.259;
-    } else if (year.code == 99) {
-        cutOff = 64476;
-        entryRate = 0.239;
-    }
+// at least the entry rate, and the top rate above the cut-off.
+double classVOneCutOff(double x, CalcYear year, const TariffRow& t) {
+    const double cutOff = t.classVUpper;
     const double v = std::min(x, cutOff);
     const double t1 = intPart(Tariff(asZvE(1.25 * v), year, true));
     const double t0 = intPart(Tariff(asZvE(0.75 * v), year, true));
     const double tax = 2 * (t1 - t0);
-    const double minimum = intPart(entryRate * v);
+    const double minimum = intPart(entryRateOf(year) * v);
     if (tax < minimum) {
         return minimum;
     }
     if (x > cutOff) {
-        return intPart(static_cast<double>(0.53f) * (x - cutOff) + tax);
+        return intPart(classVTopRate(t) * (x - cutOff) + tax);
     }
     return tax;
 }
 
-struct ClassVLimits {
-    double lower;
-    double upper;
-    double marginalRate; // the top rate as the 32-bit constant the tables were made with
-    double entryRate;
-};
-
-ClassVLimits classVLimits(CalcYear year) {
-    switch (year.code) {
-    case 100:
-        return {17118, 57348, 0.51f, 0.229};
-    case 101:
-        return {17442, 53784, 0.485f, 0.199};
-    case 102:
-    case 103:
-        return {8946, 27306, 0.485f, 0.199};
-    case 104:
-        return {9228, 26072, 0.45f, 0.16};
-    default:
-        return {9144, 25812, 0.42f, 0.15};
-    }
-}
-
-// The year's whole tax at which the class V/VI spread is taken: 2000 still uses the
-// Grundtabelle, from 2001 the truncating variant without the mid-step shift.
-double spreadTariff(double v, CalcYear year) {
-    if (year.code == 100) {
+// The year's whole tax at which the class V/VI spread is taken.
+double spreadTariff(double v, CalcYear year, const TariffRow& t) {
+    if (!t.classVOnTruncatingForm) {
         return intPart(Tariff(asZvE(v), year, true));
     }
     return intPart(TariffExact(asZvE(v), year));
 }
 
-double spread(double v, CalcYear year, double entryRate) {
-    const double t1 = spreadTariff(1.25 * v, year);
-    const double t0 = spreadTariff(0.75 * v, year);
-    return std::max(2 * (t1 - t0), intPart(v * entryRate));
+double spread(double v, CalcYear year, const TariffRow& t) {
+    const double t1 = spreadTariff(1.25 * v, year, t);
+    const double t0 = spreadTariff(0.75 * v, year, t);
+    return std::max(2 * (t1 - t0), intPart(v * entryRateOf(year)));
 }
 
 // Classes V and VI from 2000: the spread up to the upper cut-off, but never more than the top
 // rate on the part above the lower cut-off; the top rate alone above the upper cut-off.
-double classVFrom2000(double zvE, CalcYear year) {
-    const ClassVLimits k = classVLimits(year);
-    const double x = zvE + midStepShift(year);
-    if (x > k.upper) {
-        return intPart(k.marginalRate * (x - k.upper) + spread(k.upper, year, k.entryRate));
+double classVTwoCutOffs(double zvE, CalcYear year, const TariffRow& t) {
+    const double rate = classVTopRate(t);
+    const double x = zvE + t.midStepShift;
+    if (x > t.classVUpper) {
+        return intPart(rate * (x - t.classVUpper) + spread(t.classVUpper, year, t));
     }
-    double result = spread(x, year, k.entryRate);
-    if (x > k.lower) {
-        result = std::min(
-            result, intPart(k.marginalRate * (x - k.lower) + spread(k.lower, year, k.entryRate)));
+    double result = spread(x, year, t);
+    if (x > t.classVLower) {
+        result =
+            std::min(result, intPart(rate * (x - t.classVLower) + spread(t.classVLower, year, t)));
     }
     return result;
 }
@@ -331,69 +211,43 @@ GEHALTOR_HOT_PATH double Tariff(float zvE, CalcYear year, bool reliefOff) {
     if (!(zvE > 0)) {
         return 0.0; // also NaN; no year taxes a zvE of 0 or less
     }
+    const TariffRow& t = tariffOf(year);
     const double x = zvE;
-    switch (year.code) {
-    case 93:
-        return whole(tariff1990(x));
-    case 94: {
-        const double value = std::max(tariff1990(x), 0.0);
-        return reliefOff ? intPart(value)
-                         : intPart(existenzminimumRelief(x, value, 11069, 13607, 1038, 3));
+    const double value = std::max(grundtabelle(t, x + t.midStepShift), 0.0);
+    const params::ExistenzminimumRelief& r = t.relief;
+    if (reliefOff || r.upTo == 0) {
+        return intPart(value);
     }
-    case 95: {
-        const double value = std::max(tariff1990(x), 0.0);
-        return reliefOff ? intPart(value)
-                         : intPart(existenzminimumRelief(x, value, 11555, 15173, 1135, 2.5));
-    }
-    case 96:
-    case 97:
-        return whole(tariff1996(x, kTariff1996));
-    case 98:
-        return whole(tariff1996(x, kTariff1998));
-    case 99:
-        return whole(tariff1999(x));
-    case 100:
-        return whole(tariff2000(x));
-    case 101:
-        return whole(truncatingTariff(x + midStepShift(year), kTariff2001));
-    case 102:
-    case 103:
-    case 104:
-    case 105:
-        return whole(plainTariff(x + midStepShift(year), tariff2001For(year)));
-    default:
-        // 1992, and 1991 for the one-offs under the March clause: the 1990 tariff as it stands.
-        return intPart(tariff1990(x));
-    }
+    return intPart(existenzminimumRelief(x, value, r.zeroUpTo, r.upTo, r.base, r.factor));
 }
 
 GEHALTOR_HOT_PATH double Relief1993(float zvE, bool reliefOff, int taxClass) {
-    const double t = Tariff(zvE, CalcYear::fromYear(1993), true);
+    const double t = Tariff(zvE, CalcYear::fromYear(params::kRelief1993Year.year), true);
     if (reliefOff) {
         return t;
     }
     // The limits are tax amounts: the relief keeps the Existenzminimum free of tax and then
     // takes three times the excess until that catches up with the tax itself.
+    const auto relieve = [](double tax, params::Relief1993Limits l) {
+        if (tax > l.to) {
+            return tax;
+        }
+        return tax <= l.from ? 0.0 : std::min(tax, 3 * (intPart(tax) - l.from));
+    };
     double relieved = t;
     switch (taxClass) {
     case 1:
     case 2:
-        if (t <= 1857) {
-            relieved = t <= 1233 ? 0.0 : std::min(t, 3 * (intPart(t) - 1233));
-        }
+        relieved = relieve(t, params::kRelief1993SingleLimits);
         break;
-    case 3: {
+    case 3:
         // Splitting: t is the tax of the halved zvE, the relief works on the couple's tax.
-        const double u = 2 * t;
-        if (u <= 2228) {
-            relieved = (u <= 1482 ? 0.0 : std::min(u, 3 * (intPart(u) - 1482))) / 2;
+        if (2 * t <= params::kRelief1993SplittingLimits.to) {
+            relieved = relieve(2 * t, params::kRelief1993SplittingLimits) / 2;
         }
         break;
-    }
     case 4:
-        if (t <= 1114) {
-            relieved = t <= 741 ? 0.0 : std::min(t, 3 * (intPart(t) - 741));
-        }
+        relieved = relieve(t, params::kRelief1993ClassIVLimits);
         break;
     default:
         break;
@@ -405,17 +259,15 @@ GEHALTOR_HOT_PATH double TariffExact(float zvE, CalcYear year) {
     if (!(zvE > 0)) {
         return 0.0;
     }
-    return whole(truncatingTariff(zvE, tariff2001For(year)));
+    return whole(truncatingTariff(truncatingTariffOf(year), zvE));
 }
 
 GEHALTOR_HOT_PATH double ClassVTax(float zvE, CalcYear year) {
     if (!(zvE > 0)) {
         return 0.0;
     }
-    if (year.code < 92) {
-        year = CalcYear::fromYear(1992);
-    }
-    return year.code < 100 ? classVBefore2000(zvE, year) : classVFrom2000(zvE, year);
+    const TariffRow& t = tariffOf(year);
+    return t.classVLower == 0 ? classVOneCutOff(zvE, year, t) : classVTwoCutOffs(zvE, year, t);
 }
 
 } // namespace engine
