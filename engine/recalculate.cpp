@@ -1366,6 +1366,12 @@ struct SlidingZone {
     Rate twoMinusFactor;
 };
 
+bool inSlidingZone(CalcYear year, int month, double pay) {
+    const params::YearMonth at{year.year(), month};
+    return pay > params::valueAt(params::kSlidingZoneLower, at) &&
+           pay < params::valueAt(params::kSlidingZoneUpper, at);
+}
+
 SlidingZone slidingZoneOf(CalcYear year, int month) {
     const params::YearMonth at{year.year(), month};
     const double lower = params::valueAt(params::kSlidingZoneLower, at);
@@ -1481,14 +1487,15 @@ template <class Run> GEHALTOR_STAGE void employeeContributions(Run& run) {
         return;
     }
 
-    const SlidingZone sz = slidingZoneOf(run.year, p.Month);
-    r.SlidingZoneApplies = base > sz.lower && base < sz.upper && p.SlidingZoneOn;
+    // Most cases have no Gleitzone: its limits are looked up only where one is switched on.
+    r.SlidingZoneApplies = p.SlidingZoneOn && inSlidingZone(run.year, p.Month, base);
     if (!r.SlidingZoneApplies) {
         normal();
         traceFixed(run, TF::SlidingZoneBase, "Bemessungsgrundlage der Gleitzone", "keine Gleitzone",
                    0, "§ 20 Abs. 2 SGB IV");
         return;
     }
+    const SlidingZone sz = slidingZoneOf(run.year, p.Month);
     // F·400 + (2 − F)·(W − 400), to the cent.
     const Money reducedBase =
         sz.factorTimesLower + roundHalfUpCent(money(base) - sz.lowerAmount, sz.twoMinusFactor);
