@@ -17,10 +17,6 @@ namespace {
 
 constexpr double kEurFactor = static_cast<double>(EurFactor);
 
-std::size_t at(CalcYear y) {
-    return static_cast<std::size_t>(y.index());
-}
-
 std::string monthCaption(CalcYear year, int month) {
     return std::to_string(year.year()) + "-" + std::to_string(month);
 }
@@ -64,7 +60,7 @@ Case::Case(const StartValues& start, int month) : m_start(start) {
     p.Knappschaft = s.knappschaft;
     p.KvRoundingScheme = std::clamp(s.kvRoundingScheme, 0, 3);
     p.setMarginalTaxOption(MarginalTaxOption::FreeOrTwoPercent);
-    p.FlatTaxRate = m_params.tables.flatTaxRate[at(p.Year)];
+    p.FlatTaxRate = static_cast<int>(law()[params::P::FlatTaxRate]);
 
     applyStateDefaults();
     yearRoutine();
@@ -74,6 +70,7 @@ Case::Case(const StartValues& start, int month) : m_start(start) {
 }
 
 void Case::recalculate() {
+    syncLaw();
     IncomeProfile& p = m_profile;
     p.GrossMonthly =
         p.DirectGrossInput > kMaxBarGross
@@ -153,6 +150,11 @@ Notice Case::selectYear(CalcYear year, bool convertCurrencyOnChange) {
         return Notice::None;
     }
     Notice notice = Notice::None;
+    if (m_lawChosen) {
+        // Back to the statutory law: the next sync reads it afresh.
+        m_lawChosen = false;
+        m_params.law.period = {};
+    }
     const bool crossing = p.Year.isDm() != year.isDm();
     p.Year = year;
     if (crossing && convertCurrencyOnChange) {
@@ -179,49 +181,53 @@ Notice Case::selectYear(CalcYear year, bool convertCurrencyOnChange) {
 }
 
 float Case::rvTableRate() const {
-    return m_params.tables.rvRateFor(m_profile.Year, m_profile.Month);
+    return lawValue(params::P::RvRate);
 }
 
 float Case::pvDefaultRate() const {
-    return m_params.tables.pvRateFor(m_profile.Year, m_profile.Month);
+    return lawValue(params::P::PvRate);
 }
 
 void Case::yearRoutine() {
     IncomeProfile& p = m_profile;
     YearParameters& yp = m_params;
-    const YearTables& t = yp.tables;
     const CalcYear y = p.Year;
     const bool shortTerm = p.employment() == Employment::ShortTerm;
 
-    yp.PersonalAllowance = t.personalAllowance[at(y)];
-    yp.ChildAllowanceUnit = t.childAllowanceUnit[at(y)];
-    yp.ChurchChildDeduction = t.churchChildDeduction[at(y)];
-    p.SoliRate = t.soliRateFor(y, p.Month);
-    yp.FlatTaxReducesTaxable = YearTables::flatTaxReducesTaxable(y, p.Month);
+    using params::P;
+    syncLaw();
+    const params::Law& l = m_params.law;
+    yp.PersonalAllowance = lawValue(P::PersonalAllowance);
+    yp.ChildAllowanceUnit = lawValue(P::ChildAllowanceUnit);
+    yp.ChurchChildDeduction = l[P::ChurchChildDeduction] != 0;
+    p.SoliRate = lawValue(P::SoliRate);
+    yp.FlatTaxReducesTaxable = l[P::FlatTaxReducesTaxable] != 0;
     // The statutory wage limit in DM years; in EUR years the start settings name it.
-    yp.BgWageLimit =
-        y.isDm() ? params::valueOfYear(params::kBgWageLimit, y.year()) : yp.bgWageLimitSetting;
+    yp.BgWageLimit = l.isDm() ? l[P::BgWageLimit] : yp.bgWageLimitSetting;
 
     // Short-term employment keeps its 25 % across the change of year.
-    p.FlatTaxRate = shortTerm ? kShortTermFlatTaxRate : t.flatTaxRate[at(y)];
+    p.FlatTaxRate = shortTerm ? kShortTermFlatTaxRate : static_cast<int>(l[P::FlatTaxRate]);
     if (shortTerm) {
         p.RvRate = p.AvRate = p.PvRate = 0;
     } else {
-        p.RvRate = isSwitchedOff(Branch::Rv) ? 0.0f : t.rvRateFor(y, p.Month);
-        p.AvRate = isSwitchedOff(Branch::Av) ? 0.0f : t.avRate[at(y)];
-        p.PvRate = isSwitchedOff(Branch::Pv) ? 0.0f : t.pvRateFor(y, p.Month);
+        p.RvRate = isSwitchedOff(Branch::Rv) ? 0.0f : lawValue(P::RvRate);
+        p.AvRate = isSwitchedOff(Branch::Av) ? 0.0f : lawValue(P::AvRate);
+        p.PvRate = isSwitchedOff(Branch::Pv) ? 0.0f : lawValue(P::PvRate);
     }
 
-    p.RvCeiling = t.rvCeilingFor(p.Knappschaft, p.RvArea, y);
-    yp.AvCeiling = t.avCeilingFor(p.RvArea, y);
+    const bool rvEast = p.RvArea != 0;
+    p.RvCeiling =
+        lawValue(p.Knappschaft ? (rvEast ? P::KnappschaftCeilingEast : P::KnappschaftCeilingWest)
+                               : (rvEast ? P::RvCeilingEast : P::RvCeilingWest));
+    yp.AvCeiling = lawValue(rvEast ? P::RvCeilingEast : P::RvCeilingWest);
     int k = p.KvArea;
     if (k == 1 && y.code > 94 && p.EastStates) {
         // East Berlin uses the West KV and PV ceilings from 1995.
         k = p.StateIndex == east::Berlin ? 0 : 1;
     }
-    p.KvCeiling = t.kvCeilingFor(k, y);
-    yp.PvCeiling = t.pvCeilingFor(k, y);
-    p.MarginalLimit = t.marginalLimitFor(p.Knappschaft, p.EastStates, y, p.Month);
+    p.KvCeiling = lawValue(k != 0 ? P::KvCeilingEast : P::KvCeilingWest);
+    yp.PvCeiling = l[P::PvCeilingExists] != 0 ? p.KvCeiling : 0.0f;
+    p.MarginalLimit = marginalLimit();
 
     if (!p.SvLiable) {
         p.RvRate = p.AvRate = p.PvRate = 0;
@@ -236,9 +242,7 @@ bool Case::knappschaftExtraOff() const {
 
 void Case::applyKnappschaftExtra() {
     m_params.KnappschaftExtraRate =
-        knappschaftExtraOff()
-            ? 0.0f
-            : m_params.tables.knappschaftExtraFor(m_profile.Year, m_profile.Month);
+        knappschaftExtraOff() ? 0.0f : lawValue(params::P::KnappschaftExtraRate);
 }
 
 void Case::makeMarginalOptionsValid() {
@@ -278,29 +282,63 @@ void Case::updateDerivedFlags() {
 }
 
 void Case::applyMonthValues() {
+    using params::P;
     IncomeProfile& p = m_profile;
-    const YearTables& t = m_params.tables;
+    syncLaw();
+    const params::Law& l = m_params.law;
     const CalcYear y = p.Year;
-    m_params.FlatTaxReducesTaxable = YearTables::flatTaxReducesTaxable(y, p.Month);
-    p.SoliRate = t.soliRateFor(y, p.Month);
+    m_params.FlatTaxReducesTaxable = l[P::FlatTaxReducesTaxable] != 0;
+    p.SoliRate = lawValue(P::SoliRate);
     // A rate that changes within the year follows the month; the others stay as they are.
     const bool insured = p.SvLiable && p.employment() == Employment::Regular;
     if (YearTables::changesWithin(YearTables::ChangingRate::Pv, y) && insured &&
         !isSwitchedOff(Branch::Pv)) {
-        p.PvRate = t.pvRateFor(y, p.Month);
+        p.PvRate = lawValue(P::PvRate);
     }
     if (YearTables::changesWithin(YearTables::ChangingRate::Rv, y) && insured &&
         !isSwitchedOff(Branch::Rv)) {
-        p.RvRate = t.rvRateFor(y, p.Month);
+        p.RvRate = lawValue(P::RvRate);
     }
     if (YearTables::changesWithin(YearTables::ChangingRate::KnappschaftExtra, y)) {
         applyKnappschaftExtra();
     }
-    p.MarginalLimit = t.marginalLimitFor(p.Knappschaft, p.EastStates, y, p.Month);
+    p.MarginalLimit = marginalLimit();
     if (!fromApril2003(y, p.Month) &&
         p.marginalSvVariant() == MarginalSvVariant::PrivateHousehold) {
         p.setMarginalSvVariant(MarginalSvVariant::FlatRvKv);
     }
+}
+
+float Case::marginalLimit() const {
+    using params::P;
+    const IncomeProfile& p = m_profile;
+    if (p.Knappschaft) {
+        return lawValue(p.EastStates ? P::MarginalLimitKnappschaftEast
+                                     : P::MarginalLimitKnappschaftWest);
+    }
+    return lawValue(p.EastStates ? P::MarginalLimitEast : P::MarginalLimitWest);
+}
+
+params::Law Case::law() const {
+    const params::YearMonth now{m_profile.Year.year(), m_profile.Month};
+    if (m_lawChosen || m_params.law.period == now) {
+        return m_params.law;
+    }
+    return lawOf(m_profile.Year, m_profile.Month, m_start.year2005);
+}
+
+void Case::syncLaw() {
+    const params::YearMonth now{m_profile.Year.year(), m_profile.Month};
+    if (!m_lawChosen && m_params.law.period != now) {
+        m_params.setLaw(lawOf(m_profile.Year, m_profile.Month, m_start.year2005));
+    }
+}
+
+void Case::chooseLaw(const params::Law& law) {
+    m_lawChosen = true;
+    m_params.setLaw(law);
+    yearRoutine();
+    recalculate();
 }
 
 void Case::setMonth(int month) {
@@ -500,7 +538,6 @@ bool Case::isCommuter() const {
 
 void Case::switchRate(Branch branch, bool on) {
     IncomeProfile& p = m_profile;
-    const YearTables& t = m_params.tables;
     m_off[static_cast<int>(branch)] = !on;
     switch (branch) {
     case Branch::Kv:
@@ -522,7 +559,7 @@ void Case::switchRate(Branch branch, bool on) {
         applyKnappschaftExtra();
         break;
     case Branch::Av:
-        p.AvRate = on ? t.avRate[at(p.Year)] : 0.0f;
+        p.AvRate = on ? lawValue(params::P::AvRate) : 0.0f;
         break;
     }
     recalculate();
@@ -540,7 +577,7 @@ void Case::setAge64(bool on) {
         m_knappschaftExtraOff = false;
         if (p.SvLiable && p.employment() == Employment::Regular) {
             p.RvRate = rvTableRate();
-            p.AvRate = m_params.tables.avRate[at(p.Year)];
+            p.AvRate = lawValue(params::P::AvRate);
         }
     }
     applyKnappschaftExtra();
@@ -549,7 +586,6 @@ void Case::setAge64(bool on) {
 
 void Case::setShortTermEmployment(bool on) {
     IncomeProfile& p = m_profile;
-    const YearTables& t = m_params.tables;
     if (on) {
         if (p.KvRate != 0) {
             m_parkedKvRate = p.KvRate;
@@ -560,11 +596,11 @@ void Case::setShortTermEmployment(bool on) {
         p.KvRate = p.PvRate = p.RvRate = p.AvRate = 0;
     } else {
         p.SvLiable = true;
-        p.FlatTaxRate = t.flatTaxRate[at(p.Year)];
+        p.FlatTaxRate = static_cast<int>(law()[params::P::FlatTaxRate]);
         std::fill(std::begin(m_off), std::end(m_off), false);
         m_knappschaftExtraOff = false;
         p.RvRate = rvTableRate();
-        p.AvRate = t.avRate[at(p.Year)];
+        p.AvRate = lawValue(params::P::AvRate);
         p.KvRate = m_parkedKvRate;
         p.PvRate = pvDefaultRate();
     }
@@ -696,7 +732,7 @@ void Case::deriveDirectInsuranceExtra() {
 }
 
 Money Case::deferredCompensationRoom() const {
-    const float ceiling = m_params.tables.rvCeilingFor(false, 0, m_profile.Year);
+    const float ceiling = lawValue(params::P::RvCeilingWest);
     // 4 % is 4/100 of the ceiling's four-decimal value, taken in whole units.
     return wholeUnits(Money::fromUnits(Money::fromDouble(fourDecimals(ceiling)).units() * 4 / 100));
 }

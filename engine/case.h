@@ -49,6 +49,12 @@ public:
     // Raw access to every field; the caller recalculates.
     IncomeProfile& profile() { return m_profile; }
     const YearParameters& params() const { return m_params; }
+    // The law the case is calculated with: that of its year and month, or the one chosen.
+    params::Law law() const;
+    // Calculates the case with another law — typically one composed of groups of two periods
+    // (params::compose) — until the next change of year. The law's amounts are taken to be in
+    // the case's currency.
+    void chooseLaw(const params::Law& law);
     // The room for tax-free deferred compensation: 4 % of the general West pension ceiling of
     // the year (also for miners: the statute names the general ceiling), in whole units. The
     // settings dialog names it, the provision comparisons use it.
@@ -132,6 +138,10 @@ private:
     bool knappschaftExtraOff() const;
     void applyKnappschaftExtra();
     float rvTableRate() const;
+    float lawValue(params::P p) const { return static_cast<float>(law()[p]); }
+    float marginalLimit() const;
+    // Brings the law in step with year and month (unless one was chosen).
+    void syncLaw();
     float pvDefaultRate() const;
 
     StartValues m_start;
@@ -144,6 +154,7 @@ private:
     bool m_knappschaftExtraOff = false;
     bool m_childBoxUnticked = false;
     bool m_reliefUnticked = false;
+    bool m_lawChosen = false;
     float m_parkedKvRate = 0;
     float m_parkedKvDecember = 0;
     float m_parkedCardAllowance = 0;

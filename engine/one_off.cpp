@@ -11,36 +11,37 @@
 
 namespace engine {
 
-GEHALTOR_HOT_PATH double AnnualTax(double x, int taxClass, bool specialTable, CalcYear year,
+GEHALTOR_HOT_PATH double AnnualTax(double x, int taxClass, bool specialTable, const TaxLaw& law,
                                    bool reliefOff) {
-    const YearAllowances& a = YearAllowances::of(year);
+    const YearAllowances& a = law.allowances;
     const double step = a.tableStep;
-    double w = step * std::floor(x / step);
-    if (year.year() <= 2000) {
-        w += 2;
-    }
+    const double w = step * std::floor(x / step) + law.tableStepOffset;
     const double u = w + step - 1;
     const double d = a.employeeAllowance;
     const auto toStep = [step](double z) { return step * std::floor(z / step); };
     switch (taxClass) {
     case 3: {
         const double z =
-            w - d - 2 * a.specialExpenseAllowance - Vorsorgepauschale(2, u, specialTable, year);
+            w - d - 2 * a.specialExpenseAllowance - Vorsorgepauschale(2, u, specialTable, law);
         const double z2 = toStep(toStep(z) / 2);
-        return 2 * Tariff(static_cast<float>(z2), year, reliefOff);
+        return 2 * Tariff(static_cast<float>(z2), law, reliefOff);
     }
     case 5:
-        return ClassVTax(static_cast<float>(toStep(w - d)), year);
+        return ClassVTax(static_cast<float>(toStep(w - d)), law);
     case 6:
-        return ClassVTax(static_cast<float>(toStep(w)), year);
+        return ClassVTax(static_cast<float>(toStep(w)), law);
     default: {
-        double z = w - d - a.specialExpenseAllowance - Vorsorgepauschale(1, u, specialTable, year);
+        double z = w - d - a.specialExpenseAllowance - Vorsorgepauschale(1, u, specialTable, law);
         if (taxClass == 2) {
             z -= a.householdAllowance;
         }
-        return Tariff(static_cast<float>(toStep(z)), year, reliefOff);
+        return Tariff(static_cast<float>(toStep(z)), law, reliefOff);
     }
     }
+}
+
+double AnnualTax(double x, int taxClass, bool specialTable, CalcYear year, bool reliefOff) {
+    return AnnualTax(x, taxClass, specialTable, TaxLaw::ofYear(year), reliefOff);
 }
 
 namespace {

@@ -3,10 +3,13 @@
 
 #include "engine/calc_year.h"
 #include "engine/money.h"
+#include "engine/tax_law.h"
 
 namespace engine {
 
 // Whole annual tax by the annual table (no child allowances, no pension allowance).
+double AnnualTax(double annualWage, int taxClass, bool specialTable, const TaxLaw& law,
+                 bool reliefOff);
 double AnnualTax(double annualWage, int taxClass, bool specialTable, CalcYear year, bool reliefOff);
 
 struct OneOffBranch {

@@ -230,6 +230,7 @@ template <bool kTraced> struct RunState : TraceSlot<kTraced> {
     VoluntaryInputs& voluntaryInputs;
     CalcResult& result; // the caller's result, so that it is written in place
     CalcYear year;
+    const TaxLaw& tax;
     const YearAllowances& allowances;
     const ClassValues& classValues;
     int splitting = 1; // 2 in class III
@@ -262,9 +263,9 @@ template <bool kTraced> struct RunState : TraceSlot<kTraced> {
 
     RunState(IncomeProfile& p, const YearParameters& yp, CalcResult& r, Trace* t)
         : TraceSlot<kTraced>(t), profile(p), params(yp), single(convertedSingles(p, yp)),
-          voluntaryInputs(VoluntaryInputs::ofThread()), result(r), year(p.Year),
-          allowances(YearAllowances::of(p.Year)),
-          classValues(ClassValues::of(p.TaxClass, p.ConstantRateMode, p.Year)),
+          voluntaryInputs(VoluntaryInputs::ofThread()), result(r), year(p.Year), tax(yp.tax),
+          allowances(yp.tax.allowances),
+          classValues(yp.classValuesOf(p.TaxClass, p.ConstantRateMode)),
           splitting(classValues.splitting) {}
 };
 
@@ -358,6 +359,11 @@ constexpr const char* kRuleAv = "§ 346 SGB III (bis 1997 § 167 AFG)";
 constexpr const char* kRulePv = "§ 58 SGB XI";
 constexpr const char* kRuleMarginal = "§ 8 SGB IV, § 249b SGB V, § 172 Abs. 3 SGB VI";
 constexpr const char* kRuleOneOffSv = "§ 23a SGB IV";
+
+// A value of the run's law as the Single the case's fields hold.
+template <class Run> float lawSingle(const Run& run, params::P p) {
+    return static_cast<float>(run.params.law[p]);
+}
 
 // Stages 1–4: capital-forming benefits, direct insurance, gross, taxable before allowances.
 template <class Run> GEHALTOR_STAGE void prepareInputs(Run& run) {
@@ -548,7 +554,7 @@ template <class Run> GEHALTOR_STAGE void taxableWage(Run& run) {
     const IncomeProfile& p = run.profile;
     double pension = 0;
     if (p.Age64 || run.single.PensionIncome > 0) {
-        pension = PensionAllowanceMonthly(run.year, p.Age64, run.single.PensionIncome,
+        pension = PensionAllowanceMonthly(run.tax, p.Age64, run.single.PensionIncome,
                                           run.taxableBeforeAllowances + run.single.TaxFreeMonthly);
     }
     run.result.PensionAllowance = Money::fromDouble(pension);
@@ -631,14 +637,14 @@ template <class Run> GEHALTOR_STAGE void taxableWage(Run& run) {
 template <class Run> GEHALTOR_STAGE double classTax(const Run& run, double z) {
     const IncomeProfile& p = run.profile;
     if (p.TaxClass >= 5) {
-        double tax = ClassVTax(static_cast<float>(z), run.year);
+        double tax = ClassVTax(static_cast<float>(z), run.tax);
         // Kept from the official 2002/2003 tables; ClassVTax never yields 3 there.
         if (p.TaxClass == 6 && tax == 3 && (run.year.year() == 2002 || run.year.year() == 2003)) {
             tax = 0;
         }
         return tax;
     }
-    return tariffForClass(z, run.year, p.LowIncomeReliefOff, p.TaxClass);
+    return tariffForClass(z, run.tax, p.LowIncomeReliefOff, p.TaxClass);
 }
 
 // Stage 7: annual wage tax and base tax by the table step of the year.
@@ -647,7 +653,7 @@ template <class Run> GEHALTOR_STAGE void annualTaxes(Run& run) {
     const double w2 = run.taxableAfterDirectInsurance - run.result.PensionAllowance.toDouble();
     const double annual = 12 * (run.taxable + 0.0067);
     const double annual2 = 12 * (w2 + 0.0067);
-    const TableStep step = tableStep(run.year, annual, annual2);
+    const TableStep step = tableStep(run.tax, annual, annual2);
     int vorsorgeStep = -1;
     if (Trace* t = run.trace) [[unlikely]] {
         t->step(TF::None, "Monatslohn mit Rundungszuschlag", TraceOp::Sum, TR::None,
@@ -698,7 +704,7 @@ template <class Run> GEHALTOR_STAGE void annualTaxes(Run& run) {
                 .refPrevious()
                 .factor("besondere Tabelle", flag(p.SpecialTable))
                 .factor("Jahr", run.year.code)
-                .is(Vorsorgepauschale(run.splitting, step.u, p.SpecialTable, run.year));
+                .is(Vorsorgepauschale(run.splitting, step.u, p.SpecialTable, run.tax));
         } else {
             t->step(TF::None, "Vorsorgepauschale", TraceOp::Fixed, TR::None, "§ 10c EStG")
                 .amount("Steuerklasse V und VI: keine Vorsorgepauschale", 0)
@@ -708,9 +714,9 @@ template <class Run> GEHALTOR_STAGE void annualTaxes(Run& run) {
     }
 
     if (p.TaxClass < 5) {
-        run.vorsorgepauschale = Vorsorgepauschale(run.splitting, step.u, p.SpecialTable, run.year);
+        run.vorsorgepauschale = Vorsorgepauschale(run.splitting, step.u, p.SpecialTable, run.tax);
         run.vorsorgepauschaleFor100More =
-            Vorsorgepauschale(run.splitting, step.u + 1200, p.SpecialTable, run.year);
+            Vorsorgepauschale(run.splitting, step.u + 1200, p.SpecialTable, run.tax);
     }
     run.result.Vorsorgepauschale = p.ConstantRateMode ? 0 : run.vorsorgepauschale;
     if (Trace* t = run.trace) [[unlikely]] {
@@ -752,8 +758,8 @@ template <class Run> GEHALTOR_STAGE void annualTaxes(Run& run) {
         zb /= 2;
         zw /= 2;
     }
-    zb = roundToStep(run.year, zb);
-    zw = roundToStep(run.year, zw);
+    zb = roundToStep(run.tax, zb);
+    zw = roundToStep(run.tax, zw);
 
     run.result.BaseTaxAnnual = classTax(run, zb) * run.splitting;
     // Without child allowances, or with them in the wage tax, both incomes are the same.
@@ -883,8 +889,8 @@ template <class Run> GEHALTOR_STAGE void oneOffTax(Run& run) {
         a0 = 12 * tm;
         a1 = 12 * tm + run.oneOff - v;
     }
-    const double tax = AnnualTax(a1, p.TaxClass, p.SpecialTable, run.year, p.LowIncomeReliefOff) -
-                       AnnualTax(a0, p.TaxClass, p.SpecialTable, run.year, p.LowIncomeReliefOff);
+    const double tax = AnnualTax(a1, p.TaxClass, p.SpecialTable, run.tax, p.LowIncomeReliefOff) -
+                       AnnualTax(a0, p.TaxClass, p.SpecialTable, run.tax, p.LowIncomeReliefOff);
     run.result.OneOffTax = Money::fromDouble(tax);
     run.result.OneOffSoli = truncateCent(run.result.OneOffTax, rate(run.single.SoliRate), 100);
     run.result.OneOffChurch = truncateCent(run.result.OneOffTax, run.single.churchRate, 100);
@@ -940,9 +946,9 @@ template <class Run> GEHALTOR_STAGE void oneOffTax(Run& run) {
                 .is(value);
         };
         annualTax(TF::OneOffTaxBefore, "Jahreslohnsteuer ohne Einmalbezug",
-                  AnnualTax(a0, p.TaxClass, p.SpecialTable, run.year, p.LowIncomeReliefOff));
+                  AnnualTax(a0, p.TaxClass, p.SpecialTable, run.tax, p.LowIncomeReliefOff));
         annualTax(TF::OneOffTaxAfter, "Jahreslohnsteuer mit Einmalbezug",
-                  AnnualTax(a1, p.TaxClass, p.SpecialTable, run.year, p.LowIncomeReliefOff));
+                  AnnualTax(a1, p.TaxClass, p.SpecialTable, run.tax, p.LowIncomeReliefOff));
         t->step(TF::OneOffTax, "Lohnsteuer auf den Einmalbezug", TraceOp::Sum, TR::FourDecimals,
                 rule)
             .ref(TF::OneOffTaxAfter)
@@ -1014,8 +1020,8 @@ template <class Run> GEHALTOR_STAGE void surcharges(Run& run) {
     Money soli;
     if (!p.ConstantRateMode) {
         // The annual Soli in hundredths, a twelfth of it to four decimals, then whole hundredths.
-        const Money annualHundredths = money(SoliAnnualCents(
-            run.result.BaseTaxAnnual, run.splitting, run.single.SoliRate, run.year));
+        const Money annualHundredths = money(
+            SoliAnnualCents(run.result.BaseTaxAnnual, run.splitting, run.single.SoliRate, run.tax));
         const Money monthlyHundredths = Money::fromUnits(
             static_cast<std::int64_t>(exact::roundDiv(annualHundredths.units(), 12)));
         soli = max(Money::fromCents(intOf(monthlyHundredths)) + run.result.OneOffSoli, Money());
@@ -1049,7 +1055,7 @@ template <class Run> GEHALTOR_STAGE void surcharges(Run& run) {
         const Money base = roundTwoDecimals(run.result.TaxableBeforeAllowances * 12,
                                             Rate::fromSingle(p.ConstantRate));
         const Money annualHundredths =
-            money(SoliAnnualCents(base.toDouble(), 1, run.single.SoliRate, run.year));
+            money(SoliAnnualCents(base.toDouble(), 1, run.single.SoliRate, run.tax));
         soli = truncateCent(annualHundredths, 12 * 100);
         if (Trace* t = run.trace) [[unlikely]] {
             const char* rule = "§ 3 SolZG, § 4 SolZG, § 40 EStG";
@@ -1229,9 +1235,8 @@ template <class Run> GEHALTOR_STAGE double svAssessmentBase(const Run& run) {
     if (run.year.year() >= 2002 &&
         (type == Deduction2Type::UKasse || type == Deduction2Type::Pensionskasse ||
          type == Deduction2Type::Pensionsfonds)) {
-        surplus = std::max(
-            0.0, std::fabs(fourDecimals(p.NetAdjustment2)) -
-                     0.04 * fourDecimals(run.params.tables.rvCeilingFor(false, 0, run.year)));
+        surplus = std::max(0.0, std::fabs(fourDecimals(p.NetAdjustment2)) -
+                                    0.04 * fourDecimals(lawSingle(run, params::P::RvCeilingWest)));
     }
     double base = 0;
     if (p.SvGrossOverrideOn) {
@@ -1259,10 +1264,10 @@ template <class Run> GEHALTOR_STAGE double svAssessmentBase(const Run& run) {
                     TraceOp::Sum, TR::None, "§ 14 Abs. 1 SGB IV, § 115 SGB IV")
                 .amount("Entgeltumwandlung", std::fabs(fourDecimals(p.NetAdjustment2)))
                 .param("4 % der RV-Beitragsbemessungsgrenze West",
-                       0.04 * fourDecimals(run.params.tables.rvCeilingFor(false, 0, run.year)),
+                       0.04 * fourDecimals(lawSingle(run, params::P::RvCeilingWest)),
                        run.year.year(), -1)
                 .is(std::fabs(fourDecimals(p.NetAdjustment2)) -
-                    0.04 * fourDecimals(run.params.tables.rvCeilingFor(false, 0, run.year)));
+                    0.04 * fourDecimals(lawSingle(run, params::P::RvCeilingWest)));
             t->step(TF::None, "beitragspflichtige Entgeltumwandlung", TraceOp::Max, TR::None,
                     "§ 14 Abs. 1 SGB IV")
                 .refPrevious()
@@ -1872,16 +1877,16 @@ template <class Run> GEHALTOR_STAGE OneOffEmployer oneOffContributions(Run& run)
 
 template <class Run> GEHALTOR_STAGE void employerRates(Run& run) {
     const IncomeProfile& p = run.profile;
-    const YearTables& t = run.params.tables;
     const bool age64Employer = p.Age64 && run.single.KvRate > 0;
     double rv = run.single.RvRate + 2 * flag(p.Knappschaft) * run.single.KnappschaftExtraRate;
     if (run.single.RvRate == 0 && age64Employer) {
-        rv = fourDecimals(t.rvRateFor(run.year, p.Month)) +
-             2 * flag(p.Knappschaft) * fourDecimals(t.knappschaftExtraFor(run.year, p.Month));
+        rv =
+            fourDecimals(lawSingle(run, params::P::RvRate)) +
+            2 * flag(p.Knappschaft) * fourDecimals(lawSingle(run, params::P::KnappschaftExtraRate));
     }
     double av = run.single.AvRate;
     if (run.single.AvRate == 0 && age64Employer) {
-        av = fourDecimals(t.avRateFor(run.year));
+        av = fourDecimals(lawSingle(run, params::P::AvRate));
     }
     run.result.RvEmployerRate = rv;
     run.result.AvEmployerRate = av;

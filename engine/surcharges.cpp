@@ -6,21 +6,25 @@
 
 namespace engine {
 
-double SoliAnnualCents(double base, int f, double rate, CalcYear year) {
-    const int y = year.year();
-    if (y <= 1992) {
-        return rate * base; // no exemption limit and no transition zone in 1992
-    }
-    if (y <= 1994) {
+double SoliAnnualCents(double base, int f, double rate, const TaxLaw& law) {
+    if (!law.soliInForce) {
         return 0;
     }
-    const double limit = YearAllowances::of(year).soliExemptionLimit * static_cast<double>(f);
+    const int exemption = law.allowances.soliExemptionLimit;
+    if (exemption == 0) {
+        return rate * base; // the 1991 act: no exemption limit and no transition zone
+    }
+    const double limit = exemption * static_cast<double>(f);
     if (base <= limit) {
         return 0;
     }
     // The 20 % transition zone above the exemption limit.
     const double s = std::max(0.0, std::min(rate * base / 100, 0.2 * (base - limit)));
     return 100 * s;
+}
+
+double SoliAnnualCents(double base, int f, double rate, CalcYear year) {
+    return SoliAnnualCents(base, f, rate, TaxLaw::ofYear(year));
 }
 
 ChurchDefaults churchDefaults(bool east, int stateIndex, CalcYear year) {

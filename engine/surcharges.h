@@ -2,12 +2,14 @@
 // Solidaritätszuschlag and Kirchensteuer on the base tax, and the church-tax defaults by state.
 
 #include "engine/calc_year.h"
+#include "engine/tax_law.h"
 
 #include <string_view>
 
 namespace engine {
 
 // Annual Soli in hundredths of the base tax (an annual tax) with splitting factor f.
+double SoliAnnualCents(double base, int f, double rate, const TaxLaw& law);
 double SoliAnnualCents(double base, int f, double rate, CalcYear year);
 
 // Church-tax settings a state brings along.

@@ -90,36 +90,6 @@ double truncatingTariff(const TariffRow& t, double x) {
     return topZone(t.topRateMille, t.topOffset, x);
 }
 
-// The tariff of every calculation year, looked up once at compile time: the tariff is evaluated
-// several times in every run. Beside it the truncating form of the year, that of 2001 for the
-// years before.
-struct TariffsOfYear {
-    const TariffRow* tariff;
-    const TariffRow* truncating;
-};
-constexpr auto kTariffsOfYear = [] {
-    std::array<TariffsOfYear, CalcYear::kTableSize> t{};
-    for (int i = 0; i < CalcYear::kTableSize; ++i) {
-        const int year = CalcYear::kFirstCode + 1900 + i;
-        t[static_cast<std::size_t>(i)] = {&params::tariffOfYear(year),
-                                          &params::tariffOfYear(std::max(year, 2001))};
-    }
-    return t;
-}();
-
-const TariffsOfYear& tariffsOf(CalcYear year) {
-    const int i = std::clamp(year.index(), 0, CalcYear::kTableSize - 1);
-    return kTariffsOfYear[static_cast<std::size_t>(i)];
-}
-
-const TariffRow& tariffOf(CalcYear year) {
-    return *tariffsOf(year).tariff;
-}
-
-const TariffRow& truncatingTariffOf(CalcYear year) {
-    return *tariffsOf(year).truncating;
-}
-
 // Relief of the Existenzminimum 1994/1995: up to the first limit no tax, up to the second the
 // whole tax above a base, multiplied so that the relief runs out there. Deliberately not capped
 // by the unrelieved tax, unlike the 1993 relief: just below 13607 DM in 1994 the relieved
@@ -153,19 +123,16 @@ static_assert(static_cast<float>(530 / 1000.0) == 0.53f &&
               static_cast<float>(450 / 1000.0) == 0.45f &&
               static_cast<float>(420 / 1000.0) == 0.42f);
 
-double entryRateOf(CalcYear year) {
-    return params::valueOfYear(params::kEntryTaxRate, year.year());
-}
-
 // Classes V and VI up to 1999: twice the tax growth between 0.75 and 1.25 times the income,
 // at least the entry rate, and the top rate above the cut-off.
-double classVOneCutOff(double x, CalcYear year, const TariffRow& t) {
+double classVOneCutOff(double x, const TaxLaw& law) {
+    const TariffRow& t = *law.tariff;
     const double cutOff = t.classVUpper;
     const double v = std::min(x, cutOff);
-    const double t1 = intPart(Tariff(asZvE(1.25 * v), year, true));
-    const double t0 = intPart(Tariff(asZvE(0.75 * v), year, true));
+    const double t1 = intPart(Tariff(asZvE(1.25 * v), law, true));
+    const double t0 = intPart(Tariff(asZvE(0.75 * v), law, true));
     const double tax = 2 * (t1 - t0);
-    const double minimum = intPart(entryRateOf(year) * v);
+    const double minimum = intPart(law.entryRate * v);
     if (tax < minimum) {
         return minimum;
     }
@@ -176,43 +143,37 @@ double classVOneCutOff(double x, CalcYear year, const TariffRow& t) {
 }
 
 // The year's whole tax at which the class V/VI spread is taken.
-double spreadTariff(double v, CalcYear year, const TariffRow& t) {
-    if (!t.classVOnTruncatingForm) {
-        return intPart(Tariff(asZvE(v), year, true));
+double spreadTariff(double v, const TaxLaw& law) {
+    if (!law.tariff->classVOnTruncatingForm) {
+        return intPart(Tariff(asZvE(v), law, true));
     }
-    return intPart(TariffExact(asZvE(v), year));
+    return intPart(TariffExact(asZvE(v), law));
 }
 
-double spread(double v, CalcYear year, const TariffRow& t) {
-    const double t1 = spreadTariff(1.25 * v, year, t);
-    const double t0 = spreadTariff(0.75 * v, year, t);
-    return std::max(2 * (t1 - t0), intPart(v * entryRateOf(year)));
+double spread(double v, const TaxLaw& law) {
+    const double t1 = spreadTariff(1.25 * v, law);
+    const double t0 = spreadTariff(0.75 * v, law);
+    return std::max(2 * (t1 - t0), intPart(v * law.entryRate));
 }
 
 // Classes V and VI from 2000: the spread up to the upper cut-off, but never more than the top
 // rate on the part above the lower cut-off; the top rate alone above the upper cut-off.
-double classVTwoCutOffs(double zvE, CalcYear year, const TariffRow& t) {
+double classVTwoCutOffs(double zvE, const TaxLaw& law) {
+    const TariffRow& t = *law.tariff;
     const double rate = classVTopRate(t);
     const double x = zvE + t.midStepShift;
     if (x > t.classVUpper) {
-        return intPart(rate * (x - t.classVUpper) + spread(t.classVUpper, year, t));
+        return intPart(rate * (x - t.classVUpper) + spread(t.classVUpper, law));
     }
-    double result = spread(x, year, t);
+    double result = spread(x, law);
     if (x > t.classVLower) {
-        result =
-            std::min(result, intPart(rate * (x - t.classVLower) + spread(t.classVLower, year, t)));
+        result = std::min(result, intPart(rate * (x - t.classVLower) + spread(t.classVLower, law)));
     }
     return result;
 }
 
-} // namespace
-
-GEHALTOR_HOT_PATH double Tariff(float zvE, CalcYear year, bool reliefOff) {
-    if (!(zvE > 0)) {
-        return 0.0; // also NaN; no year taxes a zvE of 0 or less
-    }
-    const TariffRow& t = tariffOf(year);
-    const double x = zvE;
+// The Grundtabelle of the law's tariff, finished: whole, with the Existenzminimum relief.
+double finishedTariff(const TariffRow& t, double x, bool reliefOff) {
     const double value = std::max(grundtabelle(t, x + t.midStepShift), 0.0);
     const params::ExistenzminimumRelief& r = t.relief;
     if (reliefOff || r.upTo == 0) {
@@ -221,8 +182,40 @@ GEHALTOR_HOT_PATH double Tariff(float zvE, CalcYear year, bool reliefOff) {
     return intPart(existenzminimumRelief(x, value, r.zeroUpTo, r.upTo, r.base, r.factor));
 }
 
-GEHALTOR_HOT_PATH double Relief1993(float zvE, bool reliefOff, int taxClass) {
-    const double t = Tariff(zvE, CalcYear::fromYear(params::kRelief1993Year.year), true);
+// A tariff of another currency than the law's: evaluated at the converted zvE, the tax converted
+// back and whole. f is the tariff's currency per unit of the law's.
+template <typename Of> double inTariffCurrency(float zvE, const TaxLaw& law, Of of) {
+    const double f = law.tariffCurrencyFactor;
+    if (f == 1) [[likely]] {
+        return of(zvE, law);
+    }
+    TaxLaw own = law;
+    own.tariffCurrencyFactor = 1;
+    return intPart(of(asZvE(zvE * f), own) / f);
+}
+
+} // namespace
+
+GEHALTOR_HOT_PATH double Tariff(float zvE, const TaxLaw& law, bool reliefOff) {
+    if (!(zvE > 0)) {
+        return 0.0; // also NaN; no year taxes a zvE of 0 or less
+    }
+    if (law.tariffCurrencyFactor == 1) [[likely]] {
+        return finishedTariff(*law.tariff, zvE, reliefOff);
+    }
+    return inTariffCurrency(zvE, law, [reliefOff](float z, const TaxLaw& own) {
+        return finishedTariff(*own.tariff, z, reliefOff);
+    });
+}
+
+GEHALTOR_HOT_PATH double Tariff(float zvE, CalcYear year, bool reliefOff) {
+    return Tariff(zvE, TaxLaw::ofYear(year), reliefOff);
+}
+
+namespace {
+
+double relief1993(float zvE, const TaxLaw& law, bool reliefOff, int taxClass) {
+    const double t = Tariff(zvE, law, true);
     if (reliefOff) {
         return t;
     }
@@ -255,19 +248,45 @@ GEHALTOR_HOT_PATH double Relief1993(float zvE, bool reliefOff, int taxClass) {
     return whole(relieved);
 }
 
-GEHALTOR_HOT_PATH double TariffExact(float zvE, CalcYear year) {
+double classVTax(float zvE, const TaxLaw& law) {
     if (!(zvE > 0)) {
         return 0.0;
     }
-    return whole(truncatingTariff(truncatingTariffOf(year), zvE));
+    return law.tariff->classVLower == 0 ? classVOneCutOff(zvE, law) : classVTwoCutOffs(zvE, law);
+}
+
+} // namespace
+
+GEHALTOR_HOT_PATH double Relief1993(float zvE, const TaxLaw& law, bool reliefOff, int taxClass) {
+    return inTariffCurrency(zvE, law, [reliefOff, taxClass](float z, const TaxLaw& own) {
+        return relief1993(z, own, reliefOff, taxClass);
+    });
+}
+
+GEHALTOR_HOT_PATH double Relief1993(float zvE, bool reliefOff, int taxClass) {
+    return Relief1993(zvE, TaxLaw::ofYear(CalcYear::fromYear(params::kRelief1993Year)), reliefOff,
+                      taxClass);
+}
+
+GEHALTOR_HOT_PATH double TariffExact(float zvE, const TaxLaw& law) {
+    if (!(zvE > 0)) {
+        return 0.0;
+    }
+    return inTariffCurrency(zvE, law, [](float z, const TaxLaw& own) {
+        return whole(truncatingTariff(*own.truncating, z));
+    });
+}
+
+GEHALTOR_HOT_PATH double TariffExact(float zvE, CalcYear year) {
+    return TariffExact(zvE, TaxLaw::ofYear(year));
+}
+
+GEHALTOR_HOT_PATH double ClassVTax(float zvE, const TaxLaw& law) {
+    return inTariffCurrency(zvE, law, classVTax);
 }
 
 GEHALTOR_HOT_PATH double ClassVTax(float zvE, CalcYear year) {
-    if (!(zvE > 0)) {
-        return 0.0;
-    }
-    const TariffRow& t = tariffOf(year);
-    return t.classVLower == 0 ? classVOneCutOff(zvE, year, t) : classVTwoCutOffs(zvE, year, t);
+    return ClassVTax(zvE, TaxLaw::ofYear(year));
 }
 
 } // namespace engine

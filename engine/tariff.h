@@ -3,6 +3,7 @@
 // Grundtabelle with the 1993–1995 reliefs, the exact 2001–2005 variant and the tax of classes V/VI.
 
 #include "engine/calc_year.h"
+#include "engine/tax_law.h"
 
 namespace engine {
 
@@ -24,5 +25,11 @@ double TariffExact(float zvE, CalcYear year);
 // The tax of classes V and VI at a zvE already rounded to the year's table step. 1991 is
 // handled like 1992.
 double ClassVTax(float zvE, CalcYear year);
+
+// The same with the tax law of a period (which may be that of another period's tariff).
+double Tariff(float zvE, const TaxLaw& law, bool reliefOff);
+double Relief1993(float zvE, const TaxLaw& law, bool reliefOff, int taxClass);
+double TariffExact(float zvE, const TaxLaw& law);
+double ClassVTax(float zvE, const TaxLaw& law);
 
 } // namespace engine

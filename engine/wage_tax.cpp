@@ -2,16 +2,14 @@
 
 #include "engine/hot_path.h"
 #include "engine/tariff.h"
-#include "engine/year_parameters.h"
-#include "engine/year_tables.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-GEHALTOR_HOT_PATH double Vorsorgepauschale(int f, double wage, bool special, CalcYear year) {
-    const VorsorgeParameters& p = VorsorgeParameters::of(year);
+GEHALTOR_HOT_PATH double Vorsorgepauschale(int f, double wage, bool special, const TaxLaw& law) {
+    const VorsorgeParameters& p = law.vorsorge;
     double v = 0;
     if (special) {
         v = std::min(p.share * wage, f * p.specialMaximum);
@@ -29,9 +27,13 @@ GEHALTOR_HOT_PATH double Vorsorgepauschale(int f, double wage, bool special, Cal
     return p.roundTo * std::floor(v / p.roundTo);
 }
 
-GEHALTOR_HOT_PATH double PensionAllowanceMonthly(CalcYear year, bool age64, double pensionIncome,
-                                                 double pay) {
-    const YearAllowances& a = YearAllowances::of(year);
+double Vorsorgepauschale(int f, double wage, bool special, CalcYear year) {
+    return Vorsorgepauschale(f, wage, special, TaxLaw::ofYear(year));
+}
+
+GEHALTOR_HOT_PATH double PensionAllowanceMonthly(const TaxLaw& law, bool age64,
+                                                 double pensionIncome, double pay) {
+    const YearAllowances& a = law.allowances;
     double vf = 0;
     double ae = 0;
     if (pensionIncome != 0) {
@@ -44,34 +46,44 @@ GEHALTOR_HOT_PATH double PensionAllowanceMonthly(CalcYear year, bool age64, doub
     return vf + ae;
 }
 
-GEHALTOR_HOT_PATH TableStep tableStep(CalcYear year, double annual,
-                                      double annualWithoutCardAllowance) {
-    const int y = year.year();
-    if (y <= 2000) {
-        const double m = 54 * std::floor((annual - 2) / 54) + 2;
-        return {m, m + 53};
-    }
-    if (y == 2001) {
-        return {54 * std::floor(annual / 54),
-                54 * std::floor(annualWithoutCardAllowance / 54) + 53};
-    }
-    if (y <= 2003) {
-        return {36 * std::floor(annual / 36),
-                36 * std::floor(annualWithoutCardAllowance / 36) + 35};
-    }
-    return {std::floor(annual), std::floor(annualWithoutCardAllowance)};
+double PensionAllowanceMonthly(CalcYear year, bool age64, double pensionIncome, double pay) {
+    return PensionAllowanceMonthly(TaxLaw::ofYear(year), age64, pensionIncome, pay);
 }
 
-GEHALTOR_HOT_PATH double roundToStep(CalcYear year, double z) {
-    const int step = YearAllowances::of(year).tableStep;
+GEHALTOR_HOT_PATH TableStep tableStep(const TaxLaw& law, double annual,
+                                      double annualWithoutCardAllowance) {
+    const double s = law.allowances.tableStep;
+    const double o = law.tableStepOffset;
+    if (o != 0) {
+        // The tables up to 2000: steps from o, the Vorsorgepauschale at the step's upper end.
+        const double m = s * std::floor((annual - o) / s) + o;
+        return {m, m + (s - 1)};
+    }
+    return {s * std::floor(annual / s), s * std::floor(annualWithoutCardAllowance / s) + (s - 1)};
+}
+
+TableStep tableStep(CalcYear year, double annual, double annualWithoutCardAllowance) {
+    return tableStep(TaxLaw::ofYear(year), annual, annualWithoutCardAllowance);
+}
+
+GEHALTOR_HOT_PATH double roundToStep(const TaxLaw& law, double z) {
+    const int step = law.allowances.tableStep;
     return step * std::floor(z / step);
 }
 
-double tariffForClass(double z, CalcYear year, bool reliefOff, int taxClass) {
-    if (year.year() == 1993) {
-        return Relief1993(static_cast<float>(z), reliefOff, taxClass);
+double roundToStep(CalcYear year, double z) {
+    return roundToStep(TaxLaw::ofYear(year), z);
+}
+
+double tariffForClass(double z, const TaxLaw& law, bool reliefOff, int taxClass) {
+    if (law.tariff->relief1993) {
+        return Relief1993(static_cast<float>(z), law, reliefOff, taxClass);
     }
-    return Tariff(static_cast<float>(z), year, reliefOff);
+    return Tariff(static_cast<float>(z), law, reliefOff);
+}
+
+double tariffForClass(double z, CalcYear year, bool reliefOff, int taxClass) {
+    return tariffForClass(z, TaxLaw::ofYear(year), reliefOff, taxClass);
 }
 
 } // namespace engine

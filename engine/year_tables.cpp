@@ -117,6 +117,26 @@ bool YearTables::changesWithin(ChangingRate rate, CalcYear y) {
     return false;
 }
 
+params::Law lawOf(CalcYear y, int month, const Year2005Values& v) {
+    using params::P;
+    params::Law law = params::lawFor({y.year(), month});
+    if (y.code == CalcYear::kLastCode) {
+        law[P::RvRate] = v.rvRate;
+        law[P::AvRate] = v.avRate;
+        law[P::PvRate] = v.pvRate;
+        law[P::KnappschaftExtraRate] = v.knappschaftExtraRate;
+        law[P::RvCeilingWest] = v.rvCeilingWest;
+        law[P::RvCeilingEast] = v.rvCeilingEast;
+        law[P::KnappschaftCeilingWest] = v.knappschaftCeilingWest;
+        law[P::KnappschaftCeilingEast] = v.knappschaftCeilingEast;
+        law[P::KvCeilingWest] = v.kvCeilingWest;
+        law[P::KvCeilingEast] = v.kvCeilingEast;
+        law[P::ChildAllowanceUnit] = v.childAllowanceUnit;
+        law[P::SoliRate] = v.soliRate;
+    }
+    return law;
+}
+
 double childBenefitFor(CalcYear y, int n) {
     using namespace params;
     static constexpr std::span<const Row> kByChild[] = {kChildBenefitFirst, kChildBenefitSecond,

@@ -4,10 +4,7 @@
 // change within a year; the 2005 column of the guide values comes from the start settings.
 
 #include "engine/calc_year.h"
-#include "engine/params/benefits.h"
-#include "engine/params/income_tax.h"
-#include "engine/params/surcharges.h"
-#include "engine/params/vorsorge.h"
+#include "engine/params/law.h"
 #include "engine/start_values.h"
 
 #include <array>
@@ -89,35 +86,41 @@ struct VorsorgeParameters {
 
 namespace detail {
 
-constexpr YearAllowances allowancesOf(int year) {
-    using namespace params;
-    const auto of = [year](std::span<const Row> rows) { return valueOfYear(rows, year); };
+constexpr YearAllowances allowancesFrom(const params::Law& law) {
+    using params::P;
     YearAllowances a{};
-    a.tableStep = static_cast<int>(of(kTableStep));
-    a.employeeAllowance = of(kEmployeeAllowance);
-    a.specialExpenseAllowance = of(kSpecialExpenseAllowance);
-    a.householdAllowance = of(kHouseholdAllowance);
-    a.pensionAllowanceCap = of(kPensionAllowanceCap);
-    a.ageReliefCap = of(kAgeReliefCap);
-    a.minSeparateOneOff = of(kMinSeparateOneOff);
-    a.topUpMinimumBase = of(kTopUpMinimumBase);
-    a.vlStep = of(kVlStep);
-    a.directInsuranceLimit = of(kDirectInsuranceLimit);
-    a.entryTaxRate = of(kEntryTaxRate);
-    a.soliExemptionLimit = static_cast<int>(of(kSoliExemptionLimit));
+    a.tableStep = static_cast<int>(law[P::TableStep]);
+    a.employeeAllowance = law[P::EmployeeAllowance];
+    a.specialExpenseAllowance = law[P::SpecialExpenseAllowance];
+    a.householdAllowance = law[P::HouseholdAllowance];
+    a.pensionAllowanceCap = law[P::PensionAllowanceCap];
+    a.ageReliefCap = law[P::AgeReliefCap];
+    a.minSeparateOneOff = law[P::MinSeparateOneOff];
+    a.topUpMinimumBase = law[P::TopUpMinimumBase];
+    a.vlStep = law[P::VlStep];
+    a.directInsuranceLimit = law[P::DirectInsuranceLimit];
+    a.entryTaxRate = law[P::EntryTaxRate];
+    a.soliExemptionLimit = static_cast<int>(law[P::SoliExemptionLimit]);
     return a;
 }
 
+constexpr VorsorgeParameters vorsorgeFrom(const params::Law& law) {
+    using params::P;
+    return {law[P::VorsorgeShare],
+            law[P::VorsorgeAdvance],
+            law[P::VorsorgeAdvanceShare],
+            law[P::VorsorgeMainMaximum],
+            law[P::VorsorgeHalfMaximum],
+            law[P::VorsorgeSpecialMaximum],
+            static_cast<int>(law[P::VorsorgeRoundTo])};
+}
+
+constexpr YearAllowances allowancesOf(int year) {
+    return allowancesFrom(params::lawFor({year, 1}));
+}
+
 constexpr VorsorgeParameters vorsorgeOf(int year) {
-    using namespace params;
-    const auto of = [year](std::span<const Row> rows) { return valueOfYear(rows, year); };
-    return {of(kVorsorgeShare),
-            of(kVorsorgeAdvance),
-            of(kVorsorgeAdvanceShare),
-            of(kVorsorgeMainMaximum),
-            of(kVorsorgeHalfMaximum),
-            of(kVorsorgeSpecialMaximum),
-            static_cast<int>(of(kVorsorgeRoundTo))};
+    return vorsorgeFrom(params::lawFor({year, 1}));
 }
 
 // Built at compile time: looked up many times per recalculation, so constant data, read
@@ -147,6 +150,10 @@ inline const YearAllowances& YearAllowances::of(CalcYear y) {
 inline const VorsorgeParameters& VorsorgeParameters::of(CalcYear y) {
     return detail::kVorsorge[detail::yearIndex(y)];
 }
+
+// The law of a month: the statutory rows, in the year of the guide values (2005) with those of
+// the start settings.
+params::Law lawOf(CalcYear y, int month, const Year2005Values& guide);
 
 // Kindergeld per month for the n-th child (n from 1; the fourth amount for every further child).
 double childBenefitFor(CalcYear y, int n);

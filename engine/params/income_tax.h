@@ -36,6 +36,12 @@ inline constexpr Row kTableStep[] = {
     {{2004, 1}, 1, "§ 32a Abs. 1 EStG 2004 (volle Euro)"},
 };
 
+// The tables up to 2000 start each step at 2 (… 54·n + 2 to 54·n + 55); from 2001 at 0.
+inline constexpr Row kTableStepOffset[] = {
+    {{1991, 1}, 2, "Lohnsteuertabellen bis 2000 (Stufen ab 2 DM)"},
+    {{2001, 1}, 0, "§ 32a Abs. 2 EStG 2001"},
+};
+
 // Kinderfreibetrag per child and year (the unit the child allowances count).
 inline constexpr Row kChildAllowanceUnit[] = {
     {{1991, 1}, 2052, "§ 32 Abs. 6 EStG 1990 (4.104 DM, halber Freibetrag)"},

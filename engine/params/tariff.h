@@ -64,6 +64,8 @@ struct TariffRow {
     // From 2001 the spread is taken at the truncating form (TariffExact) without the mid-step
     // shift; 2000 still takes it at the Grundtabelle.
     bool classVOnTruncatingForm = false;
+    // 1993: the relief of the Zusatztabelle, which works on the tax of classes I–IV.
+    bool relief1993 = false;
     const char* source = "";
 };
 
@@ -77,6 +79,16 @@ inline constexpr TariffRow kTariff[] = {
      .topOffset = 22842,
      .classVUpper = 60048,
      .source = "§ 32a Abs. 1 EStG 1990"},
+    {.from = {1993, 1},
+     .zeroUpTo = 5616,
+     .zones = {{{8153, ZoneForm::Linear, 0, 0, 190, 0, 1067},
+                {120041, ZoneForm::CutK, 8100, 0, 151940, 1900, 472}}},
+     .zoneCount = 2,
+     .topRateMille = 530,
+     .topOffset = 22842,
+     .classVUpper = 60048,
+     .relief1993 = true,
+     .source = "§ 32a Abs. 1 EStG 1990; Zusatztabelle 1993 (§ 32d EStG)"},
     {.from = {1994, 1},
      .zeroUpTo = 5616,
      .zones = {{{8153, ZoneForm::Linear, 0, 0, 190, 0, 1067},
@@ -194,9 +206,17 @@ constexpr const TariffRow& tariffOfYear(int year) {
     return *found;
 }
 
-// The 1993 relief (§ 32a Abs. 1 EStG 1993 with the Zusatztabelle), by class I/II, III (the
-// couple's tax), IV.
-inline constexpr YearMonth kRelief1993Year{1993, 1};
+// The year of the tariff with the 1993 relief.
+inline constexpr int kRelief1993Year = [] {
+    for (const TariffRow& r : kTariff) {
+        if (r.relief1993) {
+            return r.from.year;
+        }
+    }
+    return 0;
+}();
+
+// The 1993 relief of the Zusatztabelle, by class I/II, III (the couple's tax), IV.
 inline constexpr Relief1993Limits kRelief1993SingleLimits{1233, 1857};
 inline constexpr Relief1993Limits kRelief1993SplittingLimits{1482, 2228};
 inline constexpr Relief1993Limits kRelief1993ClassIVLimits{741, 1114};
