@@ -172,6 +172,8 @@ void runExport(app::WindowContext& ctx, OutputState& state) {
         QStringLiteral("Ergebnis-Dateien (*.csv);;Ergebnis-Dateien (*.txt);;Ergebnis-Dateien "
                        "(*.asc)"),
         QStringLiteral("csv"), !append};
+    // Appending goes to the file chosen, also to one whose name has no extension.
+    request.existingAsChosen = append;
     const QString path = ctx.prompts().saveFileName(request);
     if (path.isEmpty()) {
         return;

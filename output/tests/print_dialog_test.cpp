@@ -324,6 +324,14 @@ void PrintDialogTest::exportCreatesAndAppendsRealFiles() {
     });
     f.commands().run(QStringLiteral("actExport"));
     QVERIFY(appendShown);
+    // Only the append takes an existing file as chosen; a new file gets the extension.
+    QList<bool> existingAsChosen;
+    for (const app::ShownPrompt& shown : f.prompts().shown()) {
+        if (shown.kind == app::ShownPrompt::Kind::SaveFile) {
+            existingAsChosen << shown.existingAsChosen;
+        }
+    }
+    QCOMPARE(existingAsChosen, (QList<bool>{false, true}));
     QCOMPARE(read(dir.filePath(QStringLiteral("daten.BAK"))), created);
     QCOMPARE(read(csv), created + lines[1] + '\n');
 
