@@ -35,6 +35,9 @@ struct FileDialogRequest {
     QString filter;               // Qt form: "Einkommen-Dateien (*.ein)"
     QString defaultExtension;     // without the dot
     bool confirmOverwrite = true; // Save: an existing file is replaced only after a question
+    // Save: a chosen file that exists is taken as it is; only a new name without an extension
+    // gets the default extension (else every name without one gets it).
+    bool existingAsChosen = false;
 };
 
 class Prompts {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -125,6 +126,14 @@ std::optional<QString> PromptsDialog::input(const QString& prompt, const QString
     return dialog.textValue();
 }
 
+QString existingOrWithExtension(const QString& path, const QString& extension) {
+    const QFileInfo info(path);
+    if (info.exists() || extension.isEmpty() || info.fileName().contains(u'.')) {
+        return path;
+    }
+    return path + u'.' + extension;
+}
+
 QString PromptsDialog::openFileName(const FileDialogRequest& request) {
     return QFileDialog::getOpenFileName(m_parent, request.title, request.folder, request.filter);
 }
@@ -132,12 +141,18 @@ QString PromptsDialog::openFileName(const FileDialogRequest& request) {
 QString PromptsDialog::saveFileName(const FileDialogRequest& request) {
     QFileDialog dialog(m_parent, request.title, request.folder, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(request.defaultExtension);
+    // The dialog would add its default suffix to every name without one, also to an existing
+    // file's; then the rule is applied here instead.
+    if (!request.existingAsChosen) {
+        dialog.setDefaultSuffix(request.defaultExtension);
+    }
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    return request.existingAsChosen ? existingOrWithExtension(chosen, request.defaultExtension)
+                                    : chosen;
 }
 
 QString PromptsDialog::existingFolder(const QString& title, const QString& folder) {

@@ -9,6 +9,10 @@
 
 namespace app {
 
+// path itself when a file or folder of that name exists; else path with "." and extension
+// added when its name has no "." (as the file dialog adds its default suffix).
+QString existingOrWithExtension(const QString& path, const QString& extension);
+
 class PromptsDialog : public Prompts {
 public:
     explicit PromptsDialog(QWidget* parent = nullptr) : m_parent(parent) {}

@@ -75,6 +75,7 @@ QString ScriptedPrompts::saveFileName(const FileDialogRequest& request) {
     m_shown.push_back(ShownPrompt{ShownPrompt::Kind::SaveFile, common::MessageIcon::Question,
                                   request.title, QStringList{request.filter}, request.folder});
     m_shown.back().confirmOverwrite = request.confirmOverwrite;
+    m_shown.back().existingAsChosen = request.existingAsChosen;
     return next(m_files);
 }
 

@@ -24,6 +24,7 @@ struct ShownPrompt {
     QString defaultText; // of an input box; the start folder of a file dialog or folder chooser
     QuestionButtons buttons = QuestionButtons::YesNo; // of a question
     bool confirmOverwrite = true;                     // of a save dialog
+    bool existingAsChosen = false;                    // of a save dialog
 };
 
 class ScriptedPrompts : public Prompts {

@@ -2,8 +2,8 @@
 
 #include "cli/number_parser.h"
 #include "cli/number_text.h"
+#include "common/number_chars.h"
 
-#include <cstdio>
 #include <string_view>
 #include <variant>
 
@@ -52,9 +52,8 @@ std::string percent(const std::optional<double>& fraction, bool json) {
     if (!fraction) {
         return json ? "null" : "";
     }
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.2f", *fraction * 100);
-    return std::string_view(buffer) == "-0.00" ? "0.00" : buffer;
+    const std::string text = common::fixedChars(*fraction * 100, 2);
+    return text == "-0.00" ? "0.00" : text;
 }
 
 std::string money(Money amount) {

@@ -1,10 +1,9 @@
 #include "cli/trace_options.h"
 
+#include "common/number_chars.h"
 #include "engine/recalculate.h"
 #include "engine/trace.h"
 #include "presentation/trace_text.h"
-
-#include <cstdio>
 
 namespace cli {
 
@@ -25,9 +24,7 @@ void jsonString(std::string& out, std::string_view text) {
             out += '\\';
             out += ch;
         } else if (u < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-            out += escaped;
+            out += "\\u" + common::paddedDigits(u, 16, 4);
         } else {
             out += ch;
         }
@@ -40,9 +37,7 @@ void jsonNumber(std::string& out, double v) {
         out += "null";
         return;
     }
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    out += text;
+    out += common::generalChars(v, 17);
 }
 
 std::string_view kindWord(engine::OperandKind kind) {

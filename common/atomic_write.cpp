@@ -208,6 +208,11 @@ std::size_t removeStrayTemporaries(const std::filesystem::path& path) {
 }
 
 std::size_t removeStrayTemporariesIn(const std::filesystem::path& folder,
+                                     const std::function<bool(std::string_view name)>& ours) {
+    return removeMatchingTemporaries(folder, ours);
+}
+
+std::size_t removeStrayTemporariesIn(const std::filesystem::path& folder,
                                      std::span<const std::string_view> extensions) {
     return removeMatchingTemporaries(folder, [&](std::string_view target) {
         for (const std::string_view extension : extensions) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -30,5 +31,9 @@ std::size_t removeStrayTemporaries(const std::filesystem::path& path);
 // without regard to case): the leftovers of saved profiles, tables and cars.
 std::size_t removeStrayTemporariesIn(const std::filesystem::path& folder,
                                      std::span<const std::string_view> extensions);
+
+// The same for every file in folder whose name the predicate accepts.
+std::size_t removeStrayTemporariesIn(const std::filesystem::path& folder,
+                                     const std::function<bool(std::string_view name)>& ours);
 
 } // namespace common

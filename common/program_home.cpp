@@ -1,12 +1,11 @@
 #include "common/program_home.h"
+#include "common/number_chars.h"
 #include "common/system_error_text.h"
-
 #include "common/text_encoding.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <pwd.h>
@@ -113,8 +112,7 @@ std::optional<std::string> readableHomeWarning(const std::filesystem::path& home
         (info.st_mode & (S_IRWXG | S_IRWXO)) == 0) {
         return std::nullopt;
     }
-    char mode[8];
-    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    const std::string mode = paddedDigits(info.st_mode & 07777, 8, 4);
     return "gehaltor: Warnung: Der Programmordner \"" + home.string() +
            "\" ist auch für andere "
            "Benutzer zugänglich (Rechte " +

@@ -441,13 +441,32 @@ StartSettingsResult ReadStartSettings(const IniFile& file, const StartSettingsCo
     return result;
 }
 
+bool isSavedFileName(std::string_view name) {
+    // Profiles, hourly-wage tables and cars; window pictures and charts; printed pages; the CSV
+    // export under the three types its dialog offers.
+    static constexpr std::array<std::string_view, 9> kExtensions = {
+        "ein", "stt", "ato", "bmp", "png", "pdf", "csv", "txt", "asc"};
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) {
+        const std::string_view extension = name.substr(dot + 1);
+        for (const std::string_view known : kExtensions) {
+            if (equalsIgnoringCase(extension, known)) {
+                return true;
+            }
+        }
+    }
+    // The export's backup replaces the last three characters of the name by "BAK" ("daten.BAK",
+    // "daBAK") or appends ".BAK".
+    constexpr std::string_view kBackup = "BAK";
+    return name.size() > kBackup.size() &&
+           equalsIgnoringCase(name.substr(name.size() - kBackup.size()), kBackup);
+}
+
 std::size_t removeStrayFileTemporaries(const StartSettings& settings) {
-    static constexpr std::array<std::string_view, 5> kExtensions = {"ein", "stt", "ato", "bmp",
-                                                                    "csv"};
     std::size_t removed = 0;
     for (const std::string& folder : settings.folders) {
         if (!folder.empty()) {
-            removed += removeStrayTemporariesIn(folder, kExtensions);
+            removed += removeStrayTemporariesIn(folder, isSavedFileName);
         }
     }
     for (const std::string& file : settings.recentFiles) {

@@ -81,9 +81,13 @@ StartSettingsResult ReadStartSettings(const IniDocument& document,
 // removeStrayFileTemporaries().
 StartSettingsResult ReadStartSettings(const IniFile& file, const StartSettingsContext& context);
 
-// Removes the temporary files a crashed save left behind: those of profiles, hourly-wage tables,
-// cars, pictures and exports in the four storage folders, and those of the recent files,
-// wherever they lie. A save running meanwhile keeps its own. Returns how many were removed.
+// Whether name is one the programs save under: a profile, hourly-wage table or car, a picture
+// or chart (BMP, PNG), printed pages (PDF), a CSV export (.csv, .txt, .asc) or its backup.
+bool isSavedFileName(std::string_view name);
+
+// Removes the temporary files a crashed or killed save left behind in the four storage folders,
+// of every file isSavedFileName() accepts, and those of the recent files, wherever they lie. A
+// save running meanwhile keeps its own. Returns how many were removed.
 std::size_t removeStrayFileTemporaries(const StartSettings& settings);
 
 // The message that ends the program for an error at step (stop icon, title "Fehler"). Error

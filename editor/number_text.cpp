@@ -1,11 +1,17 @@
 #include "editor/number_text.h"
 
+#include "common/number_chars.h"
 #include "common/text_encoding.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace editor {
+
+namespace {
+
+constexpr std::size_t kLongestText = 64;
+
+} // namespace
 
 std::string decimalText(double value, int minDecimals, int maxDecimals, std::string_view decimal) {
     const double scale = std::pow(10.0, maxDecimals);
@@ -16,12 +22,11 @@ std::string decimalText(double value, int minDecimals, int maxDecimals, std::str
     if (rounded == 0) {
         rounded = 0; // no "-0,00"
     }
-    char buffer[64];
-    const int written = std::snprintf(buffer, sizeof buffer, "%.*f", maxDecimals, rounded);
-    if (written <= 0 || static_cast<std::size_t>(written) >= sizeof buffer) {
+    std::string text = common::fixedChars(rounded, maxDecimals);
+    // No field of the editor holds a number of that many characters; it shows empty.
+    if (text.empty() || text.size() >= kLongestText) {
         return {};
     }
-    std::string text(buffer, static_cast<std::size_t>(written));
     const std::size_t point = text.find('.');
     if (point == std::string::npos) {
         return text;

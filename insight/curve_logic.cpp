@@ -1,5 +1,6 @@
 #include "insight/curve_logic.h"
 
+#include "common/number_chars.h"
 #include "engine/surcharges.h"
 #include "engine/year_parameters.h"
 #include "presentation/amount_text.h"
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace insight {
 
@@ -263,9 +263,7 @@ std::string percentText(const std::optional<double>& fraction, const common::Num
     if (!fraction || !std::isfinite(*fraction)) {
         return "–";
     }
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.2f", *fraction * 100);
-    std::string text = buffer;
+    std::string text = common::fixedChars(*fraction * 100, 2);
     if (text == "-0.00") {
         text = "0.00";
     }

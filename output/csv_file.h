@@ -1,7 +1,8 @@
 #pragma once
-// Writing the CSV export: a new file (header and record, or the record alone) or a record
-// appended to an existing file after a backup copy of it. Every write replaces the file whole,
-// so a failure leaves the file as it was; the chosen file is never deleted.
+// Writing the CSV export: a new file (header and record, or the record alone) replaced whole, or
+// a record appended to a file after a backup copy of it. An append holds an exclusive lock on
+// the file from the copy to the end of the record, so appends of several programs at once each
+// keep their record; the chosen file is never deleted.
 
 #include "common/status.h"
 
@@ -13,7 +14,7 @@
 namespace output {
 
 // An export file is a collection of single lines; anything larger is not one, and reading it
-// whole for the append would take unbounded memory.
+// whole for the backup would take unbounded memory.
 inline constexpr std::size_t kMaxCsvFileSize = std::size_t{64} << 20;
 
 inline constexpr std::string_view kExportFailed = "Export war nicht erfolgreich!";
@@ -25,12 +26,22 @@ std::filesystem::path csvBackupPath(const std::filesystem::path& file);
 
 common::Status createCsvFile(const std::filesystem::path& file, std::string_view content);
 
-// Appends record (UTF-8) to file: the old bytes go to the backup first, then the file becomes
-// the old bytes and the record. A missing file is created with the record alone, without a
-// backup. The record is written in the file's encoding: UTF-8 when the old bytes are valid
-// UTF-8, else Windows-1252. A last line without its break gets CR LF first.
-common::Status appendCsvFile(const std::filesystem::path& file, std::string_view record,
-                             std::size_t maxSize = kMaxCsvFileSize);
+// The two steps of an append, each with its own outcome: a backup that fails does not stop the
+// record, which is then appended without one.
+struct CsvAppend {
+    common::Status backup = common::Status::success();
+    common::Status record = common::Status::success();
+
+    explicit operator bool() const { return backup.ok() && record.ok(); }
+};
+
+// Appends record (UTF-8) to file with O_APPEND, under an exclusive lock on the file: first the
+// old bytes go to the backup, then the record follows them. A missing file is created with the
+// record alone, without a backup. The record is written in the file's encoding: UTF-8 when the
+// old bytes are valid UTF-8, else Windows-1252. A last line without its break gets CR LF first.
+// A record that cannot be written whole is taken back, so the file stays as it was.
+CsvAppend appendCsvFile(const std::filesystem::path& file, std::string_view record,
+                        std::size_t maxSize = kMaxCsvFileSize);
 
 // The record in Windows-1252; a character without a code there becomes "?".
 std::string toWindows1252(std::string_view utf8);

@@ -167,22 +167,33 @@ void runExport(app::WindowContext& ctx, OutputState& state) {
         return;
     }
     const bool append = dialog.choice() == ExportChoice::Append;
-    const QString path = ctx.prompts().saveFileName(
-        {QStringLiteral("Datei speichern"), dataFolder(ctx),
-         QStringLiteral("Ergebnis-Dateien (*.csv);;Ergebnis-Dateien (*.txt);;Ergebnis-Dateien "
-                        "(*.asc)"),
-         QStringLiteral("csv"), !append});
+    app::FileDialogRequest request{
+        QStringLiteral("Datei speichern"), dataFolder(ctx),
+        QStringLiteral("Ergebnis-Dateien (*.csv);;Ergebnis-Dateien (*.txt);;Ergebnis-Dateien "
+                       "(*.asc)"),
+        QStringLiteral("csv"), !append};
+    // Appending goes to the file chosen, also to one whose name has no extension.
+    request.existingAsChosen = append;
+    const QString path = ctx.prompts().saveFileName(request);
     if (path.isEmpty()) {
         return;
     }
     const std::filesystem::path file(path.toStdString());
     const std::string record = csvRecord(ctx.model().currentCase(), input, state.separator);
-    const common::Status written =
-        append
-            ? appendCsvFile(file, record)
-            : createCsvFile(file, (dialog.withHeader() ? csvHeader(state.separator) : "") + record);
-    if (!written) {
-        failure(ctx, kExportFailed, written.message());
+    if (!append) {
+        const common::Status written =
+            createCsvFile(file, (dialog.withHeader() ? csvHeader(state.separator) : "") + record);
+        if (!written) {
+            failure(ctx, kExportFailed, written.message());
+        }
+        return;
+    }
+    // Each failing step has its message, and the export goes on with the next one.
+    const CsvAppend appended = appendCsvFile(file, record);
+    for (const common::Status* step : {&appended.backup, &appended.record}) {
+        if (!*step) {
+            failure(ctx, kExportFailed, step->message());
+        }
     }
 }
 

@@ -1,9 +1,8 @@
 #include "presentation/year_captions.h"
 
+#include "common/number_chars.h"
 #include "presentation/amount_text.h"
 #include "presentation/product_info.h"
-
-#include <cstdio>
 
 namespace presentation {
 
@@ -100,9 +99,7 @@ std::string flatTaxTag(int flatTaxRate, float soliRate) {
     std::string tag = "DBTTip:Fällt bei Direktversicherung in Höhe von " +
                       std::to_string(flatTaxRate) + " % an (zuzüglich ggf. pauschale Kirchensteuer";
     if (soliRate > 0) {
-        char rate[16];
-        std::snprintf(rate, sizeof rate, "%g", static_cast<double>(soliRate));
-        std::string shown = rate;
+        std::string shown = common::generalChars(static_cast<double>(soliRate));
         for (char& ch : shown) {
             ch = ch == '.' ? ',' : ch;
         }

@@ -1,5 +1,6 @@
 #include "provision/comparison_table.h"
 
+#include "common/number_chars.h"
 #include "engine/surcharges.h"
 #include "engine/year_tables.h"
 #include "presentation/amount_text.h"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <span>
 
 namespace provision {
@@ -82,9 +82,7 @@ std::string allowancesText(float allowances, const common::NumberFormat& format)
     if (v == std::floor(v)) {
         return std::to_string(static_cast<long long>(v));
     }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", v);
-    std::string text = buffer;
+    std::string text = common::generalChars(v);
     std::replace(text.begin(), text.end(), '.', format.decimal.empty() ? ',' : format.decimal[0]);
     return text;
 }
@@ -450,20 +448,17 @@ BeforeAfterView beforeAfterView(const BeforeAfterData& data, std::size_t choice,
 
 std::array<std::string, 4> caseInformation(const engine::IncomeProfile& p,
                                            const common::NumberFormat& format) {
-    char kv[32];
-    std::snprintf(kv, sizeof kv, "%.1f", static_cast<double>(p.KvRate));
-    std::string kvText = kv;
+    std::string kvText = common::fixedChars(static_cast<double>(p.KvRate), 1);
     std::replace(kvText.begin(), kvText.end(), '.',
                  format.decimal.empty() ? ',' : format.decimal[0]);
-    char church[32];
-    std::snprintf(church, sizeof church, "%.0f", static_cast<double>(p.ChurchTaxRate));
+    const std::string church = common::fixedChars(static_cast<double>(p.ChurchTaxRate), 0);
     const auto& states = p.EastStates ? std::span<const std::string_view>(engine::kEastStates)
                                       : std::span<const std::string_view>(engine::kWestStates);
     const std::size_t index =
         std::min(static_cast<std::size_t>(std::max(p.StateIndex, 0)), states.size() - 1);
     return {"Steuerklasse " + std::to_string(p.TaxClass) + "/" +
                 allowancesText(p.ChildAllowances, format),
-            "GKV-Beitragssatz: " + kvText + "%", "Kirchensteuersatz: " + std::string(church) + "%",
+            "GKV-Beitragssatz: " + kvText + "%", "Kirchensteuersatz: " + church + "%",
             std::string(states[index])};
 }
 

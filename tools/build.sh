@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 # server for screenshots and clipboard checks, and a clipboard client. Qt's German texts for its
 # standard dialogs, and its SVG icon engine, which draws the toolbar and program icons. The tools
 # that check an installed tree: desktop entries, AppStream data, the MIME database, man pages.
-packages=(build-essential cmake pkg-config git clang-format
+# The locale data, so that the tests run a second time in German.
+packages=(build-essential cmake pkg-config git clang-format locales
           libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
           qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libqt6svg6
           fonts-liberation2 poppler-utils xvfb xauth xclip
@@ -32,6 +33,26 @@ install_missing() {
     fi
 }
 
+# Qt sets the C locale from the environment, and under de_DE printf and strtod take a decimal
+# comma. The whole suite runs once more in that locale, which must therefore exist.
+german_locale=de_DE.UTF-8
+
+ensure_german_locale() {
+    if locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+        return 0
+    fi
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "The locale $german_locale is missing (run as root or generate it first)" >&2
+        exit 1
+    fi
+    if grep -q "^# *$german_locale UTF-8" /etc/locale.gen 2>/dev/null; then
+        sed -i "s/^# *\($german_locale UTF-8\)/\1/" /etc/locale.gen
+    elif ! grep -q "^$german_locale UTF-8" /etc/locale.gen 2>/dev/null; then
+        echo "$german_locale UTF-8" >>/etc/locale.gen
+    fi
+    locale-gen >/dev/null
+}
+
 check_format() {
     local files
     files=$(git ls-files '*.h' '*.cpp' 2>/dev/null || true)
@@ -50,10 +71,12 @@ run)
     ;;
 test)
     install_missing
+    ensure_german_locale
     check_format
     cmake --preset asan >/dev/null
     cmake --build --preset asan
     ctest --preset asan
+    env -u LC_ALL -u LC_NUMERIC -u LANGUAGE LANG="$german_locale" ctest --preset asan
     ;;
 *)
     echo "usage: tools/build.sh run|test" >&2

@@ -3,6 +3,7 @@
 // in milliseconds), loading of the libraries included. The start-up benchmark runs it.
 
 #include "app/program.h"
+#include "common/number_chars.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -27,6 +28,6 @@ int main(int argc, char* argv[]) {
     const double milliseconds =
         static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    std::printf("%.1f\n", milliseconds);
+    std::puts(common::fixedChars(milliseconds, 1).c_str());
     return status;
 }

@@ -1,5 +1,6 @@
 #include "calculators/statistics/statistics.h"
 
+#include "common/number_chars.h"
 #include "common/setting_number.h"
 #include "engine/recalculate.h"
 #include "engine/surcharges.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace calculators {
 
@@ -70,9 +70,7 @@ std::string stateNameOf(const engine::IncomeProfile& p) {
 }
 
 std::string oneDecimal(double v, const common::NumberFormat& format) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f", v);
-    std::string text = buffer;
+    std::string text = common::fixedChars(v, 1);
     const std::size_t dot = text.find('.');
     if (dot != std::string::npos) {
         text.replace(dot, 1, format.decimal);

@@ -1,5 +1,6 @@
 #include "calculators/statistics/statistics.h"
 
+#include "common/tests/german_c_locale.h"
 #include "presentation/amount_text.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,25 @@ TEST(Statistics, PromptAndExplanations) {
     EXPECT_EQ(rowExplanation("Nettoindex", 1995, false, kGerman),
               "Index des verfügbaren Nettoeinkommens (incl. Kindergeld), nominell");
     EXPECT_EQ(rowExplanation("Brutto", 1995, false, kGerman), "");
+}
+
+// The window is a Qt program, whose C locale follows a German environment: the rows stay the
+// same, each index with the decimal symbol of the format it is given.
+TEST(Statistics, RowsIgnoreAGermanCLocale) {
+    const auto outcome = runStatistics(newCase(), Money::whole(2000), false);
+    const auto& table = std::get<StatisticsTable>(outcome);
+    const common::NumberFormat formats[] = {kGerman, common::NumberFormat{".", ","}};
+    for (const common::NumberFormat& format : formats) {
+        SCOPED_TRACE("decimal " + format.decimal);
+        const std::vector<StatisticsRow> plain = statisticsRows(table, true, false, format);
+        ASSERT_EQ(plain[1].caption, "Preisindex");
+        EXPECT_NE(plain[1].cells[3].find(format.decimal), std::string::npos) << plain[1].cells[3];
+        const common::test::GermanCLocale german;
+        const std::vector<StatisticsRow> localised = statisticsRows(table, true, false, format);
+        for (std::size_t r = 0; r < plain.size(); ++r) {
+            EXPECT_EQ(localised[r].cells, plain[r].cells) << plain[r].caption;
+        }
+    }
 }
 
 } // namespace

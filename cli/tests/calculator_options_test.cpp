@@ -5,7 +5,9 @@
 #include "engine/calc_year.h"
 #include "engine/money.h"
 
+#include <charconv>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -62,8 +64,11 @@ TEST(CalculatorOptions, GarnishableAmountFollowsTheResults) {
         const std::string shown = resultValue(run.out, "Garnishable");
         EXPECT_TRUE(run.out.ends_with("\nGarnishable\t" + shown + "\n"));
         // The garnishment table applied to the net the results show.
-        const engine::Money net =
-            engine::Money::fromDouble(std::stod(resultValue(run.out, "NetForGarnishment")));
+        const std::string netText = resultValue(run.out, "NetForGarnishment");
+        double netValue = 0;
+        ASSERT_EQ(std::from_chars(netText.data(), netText.data() + netText.size(), netValue).ec,
+                  std::errc());
+        const engine::Money net = engine::Money::fromDouble(netValue);
         const engine::Money expected =
             calculators::garnishableAmount(net, dependants, engine::CalcYear::fromYear(2003));
         EXPECT_EQ(shown, std::to_string(expected.cents() / 100) + "." +

@@ -1,6 +1,7 @@
 #include "cli_run.h"
 
 #include "cli/result_fields.h"
+#include "common/number_chars.h"
 #include "common/number_format.h"
 #include "engine/case.h"
 #include "profiles/ein_file.h"
@@ -275,10 +276,8 @@ TEST(CommandLine, ProfileOptionComputesASavedCase) {
     const test::CliRun run = test::runCli({"--profile", file.string()});
     EXPECT_EQ(run.exit, 0) << run.err;
     EXPECT_EQ(test::resultValue(run.out, "TotalGross"), "45000.00");
-    char expected[64];
-    const int n =
-        std::snprintf(expected, sizeof expected, "%.2f", saved.result().WageTaxMonthly.toDouble());
-    EXPECT_EQ(test::resultValue(run.out, "WageTaxMonthly"), std::string(expected, n));
+    EXPECT_EQ(test::resultValue(run.out, "WageTaxMonthly"),
+              common::fixedChars(saved.result().WageTaxMonthly.toDouble(), 2));
 
     const test::CliRun missing = test::runCli({"--profile", file.string() + ".fehlt"});
     EXPECT_EQ(missing.exit, 2);

@@ -51,21 +51,34 @@ TEST(FileSafety, StrayTemporariesOfSavedFilesAreRemovedAtStart) {
     const fs::path data = home.path() / "Daten";
     const fs::path hours = home.path() / "Stunden";
     const fs::path cars = home.path() / "Autos";
+    const fs::path pictures = home.path() / "Grafiken";
     const fs::path elsewhere = home.path() / "anderswo";
     fs::create_directory(elsewhere);
     writeBytes(home.ini(), "[Ordner]\nDaten=" + data.string() + "\nStunden=" + hours.string() +
-                               "\nAutos=" + cars.string() +
+                               "\nAutos=" + cars.string() + "\nGrafiken=" + pictures.string() +
                                "\n[Dateien]\n1=" + (elsewhere / "Mai.ein").string() + "\n");
     const std::vector<fs::path> strays = {data / "PROFIL.EIN.tmp-Ab12Cd", data / "b.ein.tmp-Zz99Yy",
                                           hours / "t.stt.tmp-123456", cars / "c.ato.tmp-abcdef",
                                           elsewhere / "Mai.ein.tmp-QQQQQQ"};
+    // Every other kind of file the programs save: pictures, charts, printed pages, exports
+    // under their three types and the export's backups.
+    const std::vector<fs::path> savedStrays = {
+        pictures / "fenster.bmp.tmp-Ab12Cd", pictures / "verlauf.png.tmp-Ab12Cd",
+        pictures / "verlauf.PDF.tmp-Ab12Cd", data / "bericht.pdf.tmp-Ab12Cd",
+        data / "daten.csv.tmp-Ab12Cd",       data / "daten.txt.tmp-Ab12Cd",
+        data / "daten.asc.tmp-Ab12Cd",       data / "daten.BAK.tmp-Ab12Cd",
+        data / "daBAK.tmp-Ab12Cd",           data / "ab.BAK.tmp-Ab12Cd"};
     const std::vector<fs::path> kept = {
         data / "a.ein",
-        data / "notiz.txt.tmp-Ab12Cd",    // not one of ours
+        data / "notiz.odt.tmp-Ab12Cd",    // not one of ours
+        data / "BAK.tmp-Ab12Cd",          // no name before the backup's ending
         data / "a.ein.tmp-zulang1",       // not a temporary name
         elsewhere / "Juni.ein.tmp-QQQQQQ" // a folder that is no storage folder
     };
     for (const fs::path& file : strays) {
+        writeBytes(file, "halb");
+    }
+    for (const fs::path& file : savedStrays) {
         writeBytes(file, "halb");
     }
     for (const fs::path& file : kept) {
@@ -84,6 +97,9 @@ TEST(FileSafety, StrayTemporariesOfSavedFilesAreRemovedAtStart) {
     const StartSettingsResult read = ReadStartSettings(IniFile(home.ini()), {});
     ASSERT_FALSE(read.error.has_value());
     for (const fs::path& file : strays) {
+        EXPECT_FALSE(fs::exists(file)) << file;
+    }
+    for (const fs::path& file : savedStrays) {
         EXPECT_FALSE(fs::exists(file)) << file;
     }
     for (const fs::path& file : kept) {

@@ -2,29 +2,43 @@
 
 #include "editor/number_text.h"
 
+#include "common/tests/german_c_locale.h"
+
 #include <gtest/gtest.h>
 
 namespace editor {
 namespace {
 
+struct DecimalCase {
+    double value;
+    int minDecimals;
+    int maxDecimals;
+    const char* decimal;
+    const char* expected;
+};
+
+const DecimalCase kDecimalCases[] = {
+    {0.15, 1, 2, ",", "0,15"},    {0.2, 1, 2, ",", "0,2"},     {3.0, 1, 2, ",", "3,0"},
+    {12.5, 2, 2, ",", "12,50"},   {1.005, 2, 2, ".", "1.01"},  {73800.0, 0, 0, ",", "73800"},
+    {5.5, 0, 0, ",", "6"},        {-0.001, 2, 2, ",", "0,00"}, {1234.5, 0, 0, ",", "1235"},
+    {12.345, 1, 2, ",", "12,35"},
+};
+
 TEST(NumberTextTest, DecimalFormsRoundHalfAwayFromZeroAndUseTheLocaleSymbol) {
-    struct Case {
-        double value;
-        int minDecimals;
-        int maxDecimals;
-        const char* decimal;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {0.15, 1, 2, ",", "0,15"},    {0.2, 1, 2, ",", "0,2"},     {3.0, 1, 2, ",", "3,0"},
-        {12.5, 2, 2, ",", "12,50"},   {1.005, 2, 2, ".", "1.01"},  {73800.0, 0, 0, ",", "73800"},
-        {5.5, 0, 0, ",", "6"},        {-0.001, 2, 2, ",", "0,00"}, {1234.5, 0, 0, ",", "1235"},
-        {12.345, 1, 2, ",", "12,35"},
-    };
-    for (const Case& c : cases) {
+    for (const DecimalCase& c : kDecimalCases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(decimalText(c.value, c.minDecimals, c.maxDecimals, c.decimal), c.expected);
     }
+}
+
+// The editor is a Qt program: its C locale follows the environment, and the forms must not.
+TEST(NumberTextTest, DecimalFormsIgnoreAGermanCLocale) {
+    const common::test::GermanCLocale german;
+    for (const DecimalCase& c : kDecimalCases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(decimalText(c.value, c.minDecimals, c.maxDecimals, c.decimal), c.expected);
+    }
+    EXPECT_EQ(decimalText(1.5, 0, 2, ","), "1,5"); // the Kammerbeitrag as stored
 }
 
 TEST(NumberTextTest, KeyRulesOfNumberAndTaxClassFields) {

@@ -1,5 +1,6 @@
 #include "insight/curve_logic.h"
 
+#include "common/tests/german_c_locale.h"
 #include "engine/case.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +226,26 @@ TEST(CurveTest, SoliLimitsAreLabelledWhereTheSurchargeBeginsAndLeavesItsTransiti
             ++found;
         }
         EXPECT_EQ(found, 2);
+    }
+}
+
+// The pointer's texts under the C locale Qt sets from a German environment: printf would write
+// "21,00" there, and the text would lose its decimal symbol or the window its process.
+TEST(CurveTextTest, PercentTextsIgnoreTheCLocale) {
+    struct Row {
+        std::optional<double> fraction;
+        const char* decimal;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {0.21, ",", "21,00 %"},     {0.21, ".", "21.00 %"}, {-0.00001, ",", "0,00 %"},
+        {0.123456, ",", "12,35 %"}, {1.5, "٫", "150٫00 %"}, {std::nullopt, ",", "–"},
+    };
+    const common::test::GermanCLocale german;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.expected);
+        const common::NumberFormat format{row.decimal, "."};
+        EXPECT_EQ(insight::percentText(row.fraction, format), row.expected);
     }
 }
 

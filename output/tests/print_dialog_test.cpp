@@ -117,6 +117,7 @@ private slots:
     void reportPrintsIntoARealPdf();
     void previewShowsThePagesAndPrintsOnRequest();
     void exportCreatesAndAppendsRealFiles();
+    void exportAppendGoesOnAfterAFailedBackup();
 };
 
 void PrintDialogTest::dialogShowsTheYearsControlsAndCancelLeavesTheCase() {
@@ -323,6 +324,14 @@ void PrintDialogTest::exportCreatesAndAppendsRealFiles() {
     });
     f.commands().run(QStringLiteral("actExport"));
     QVERIFY(appendShown);
+    // Only the append takes an existing file as chosen; a new file gets the extension.
+    QList<bool> existingAsChosen;
+    for (const app::ShownPrompt& shown : f.prompts().shown()) {
+        if (shown.kind == app::ShownPrompt::Kind::SaveFile) {
+            existingAsChosen << shown.existingAsChosen;
+        }
+    }
+    QCOMPARE(existingAsChosen, (QList<bool>{false, true}));
     QCOMPARE(read(dir.filePath(QStringLiteral("daten.BAK"))), created);
     QCOMPARE(read(csv), created + lines[1] + '\n');
 
@@ -341,6 +350,40 @@ void PrintDialogTest::exportCreatesAndAppendsRealFiles() {
     QCOMPARE(f.prompts().shown().back().lines.value(0),
              QStringLiteral("Export war nicht erfolgreich!"));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("ordner.BAK"))));
+}
+
+// The backup cannot be made (a folder has its name), the file itself can be written: the failed
+// step is told, and the record is appended without a backup.
+void PrintDialogTest::exportAppendGoesOnAfterAFailedBackup() {
+    app::ContextFixture f;
+    registerCommands(f.commands(), f.context());
+    f.setGross(3000, 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("daten"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("1;\"Mai\"\r\n");
+    old.close();
+    QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("daBAK"))));
+    f.prompts().answerFile(file);
+    onNextModal([](QWidget* dialog) {
+        click(dialog, "Anhaengen");
+        click(dialog, "AnhaengenMitSicherung");
+    });
+    f.commands().run(QStringLiteral("actExport"));
+    QCOMPARE(messageCount(f), std::size_t{1});
+    const app::ShownPrompt& told = f.prompts().shown().back();
+    QCOMPARE(told.title, QStringLiteral("Fehler"));
+    QCOMPARE(told.icon, common::MessageIcon::Stop);
+    QCOMPARE(told.lines.value(0), QStringLiteral("Export war nicht erfolgreich!"));
+    QVERIFY2(told.lines.value(1).contains(QStringLiteral("ohne Sicherheitskopie")),
+             qPrintable(told.lines.value(1)));
+    QFile appended(file);
+    QVERIFY(appended.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = appended.readAll().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QByteArray("1;\"Mai\"\r"));
+    QVERIFY(lines[1].contains(";\"3000,00\";"));
 }
 
 } // namespace output

@@ -1,5 +1,7 @@
 #include "provision/comparison_table.h"
 
+#include "common/tests/german_c_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,6 +184,31 @@ TEST(BeforeAfter, OutlayAndSavingAddUpToTheAmount) {
     const std::vector<std::string> lines = splitLines(beforeAfterText(data, 2, v, "Muster"));
     EXPECT_EQ(lines.at(1), "Pensionskasse 2004");
     EXPECT_EQ(lines.back(), "Nettoaufwand für Pensionskasse:\t\t" + v.outlay);
+}
+
+// The information box of the comparison windows under the C locale of a German environment.
+TEST(BeforeAfter, CaseInformationIgnoresAGermanCLocale) {
+    struct Row {
+        const char* decimal;
+        std::array<const char*, 3> expected;
+    };
+    const Row rows[] = {
+        {",", {"Steuerklasse 3/1,5", "GKV-Beitragssatz: 14,3%", "Kirchensteuersatz: 9%"}},
+        {".", {"Steuerklasse 3/1.5", "GKV-Beitragssatz: 14.3%", "Kirchensteuersatz: 9%"}},
+    };
+    engine::IncomeProfile p = caseOf(2004, Money::whole(3000)).profile();
+    p.TaxClass = 3;
+    p.ChildAllowances = 1.5f;
+    p.KvRate = 14.3f;
+    p.ChurchTaxRate = 9;
+    const common::test::GermanCLocale german;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.decimal);
+        const auto info = caseInformation(p, common::NumberFormat{row.decimal, ""});
+        for (std::size_t i = 0; i < row.expected.size(); ++i) {
+            EXPECT_EQ(info[i], row.expected[i]);
+        }
+    }
 }
 
 } // namespace
