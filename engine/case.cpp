@@ -65,7 +65,7 @@ Case::Case(const StartValues& start, int month) : m_start(start) {
     applyStateDefaults();
     yearRoutine();
     // As the health-rate slider does when the start values are put on it.
-    VoluntaryKv(p, p.KvRoundingScheme);
+    VoluntaryKv(p, p.KvRoundingScheme, &m_cache.voluntaryKv);
     recalculate();
 }
 
@@ -77,7 +77,7 @@ void Case::recalculate() {
             ? p.DirectGrossInput
             : Money::fromCents(static_cast<std::int64_t>(m_barWhole) * 100 + m_barCents);
     updateDerivedFlags();
-    m_result = Recalculate(p, m_params);
+    m_result = Recalculate(p, m_params, nullptr, &m_cache);
 }
 
 void Case::setGrossFromBars(int whole, int cents) {
@@ -168,7 +168,7 @@ Notice Case::selectYear(CalcYear year, bool convertCurrencyOnChange) {
         p.KvRate = 0;
     }
     // The automatic voluntary contributions follow the ceiling of the year.
-    VoluntaryKv(p, p.KvRoundingScheme);
+    VoluntaryKv(p, p.KvRoundingScheme, &m_cache.voluntaryKv);
     applyYearChurchValues();
     makeMarginalOptionsValid();
     if (p.ConstantRateMode) {
@@ -447,7 +447,7 @@ void Case::setTaxCardAllowanceMonthly(double monthly) {
 void Case::setHealthRate(float rate) {
     IncomeProfile& p = m_profile;
     p.KvRate = std::clamp(rate, 0.0f, 30.0f);
-    VoluntaryKv(p, p.KvRoundingScheme);
+    VoluntaryKv(p, p.KvRoundingScheme, &m_cache.voluntaryKv);
     recalculate();
 }
 
@@ -460,7 +460,7 @@ void Case::setKnappschaft(bool on) {
 void Case::setHolidayCompensation(bool ticked) {
     IncomeProfile& p = m_profile;
     p.CareSaxonyFactor = ticked ? 1 : 2;
-    VoluntaryKv(p, p.KvRoundingScheme);
+    VoluntaryKv(p, p.KvRoundingScheme, &m_cache.voluntaryKv);
     recalculate();
 }
 
@@ -514,7 +514,7 @@ void Case::chooseState(int stateIndex) {
     const int states = p.EastStates ? kEastStateCount : kWestStateCount;
     p.StateIndex = std::clamp(stateIndex, 0, states - 1);
     applyStateDefaults();
-    VoluntaryKv(p, p.KvRoundingScheme);
+    VoluntaryKv(p, p.KvRoundingScheme, &m_cache.voluntaryKv);
     yearRoutine();
     recalculate();
 }
@@ -619,7 +619,7 @@ void Case::setKvRoundingScheme(int scheme) {
     p.KvRoundingScheme = std::clamp(scheme, 0, 3);
     if (p.KvRoundingScheme != 0) {
         p.KvAlwaysVoluntary = false;
-        VoluntaryKv(p, p.KvRoundingScheme);
+        VoluntaryKv(p, p.KvRoundingScheme, &m_cache.voluntaryKv);
     } else {
         const NewCaseValues& s = m_start.newCase;
         if (s.kvVoluntaryContribution != 0 || s.kvEmployerSubsidy != 0) {

@@ -5,6 +5,7 @@
 
 #include "engine/calc_result.h"
 #include "engine/income_profile.h"
+#include "engine/run_cache.h"
 #include "engine/start_values.h"
 #include "engine/year_parameters.h"
 
@@ -148,6 +149,7 @@ private:
     IncomeProfile m_profile;
     YearParameters m_params;
     CalcResult m_result;
+    RunCache m_cache;
     int m_barWhole = 0;
     int m_barCents = 0;
     bool m_off[4] = {false, false, false, false};

@@ -59,11 +59,6 @@ Money HalfTruncated(double base, double limit, double rate) {
 
 namespace {
 
-// What the KV rounding schemes set: the subsidies and the voluntary contributions.
-struct VoluntaryAmounts {
-    float kvSubsidy, kvContribution, pvSubsidy, pvContribution;
-};
-
 VoluntaryAmounts voluntaryAmounts(float kvCeiling, float kvRate, float pvRate, int careSaxonyFactor,
                                   int scheme) {
     VoluntaryAmounts a{};
@@ -97,30 +92,21 @@ VoluntaryAmounts voluntaryAmounts(float kvCeiling, float kvRate, float pvRate, i
 
 } // namespace
 
-void VoluntaryKv(IncomeProfile& p, int scheme) {
+void VoluntaryKv(IncomeProfile& p, int scheme, VoluntaryKvMemo* memo) {
     if (scheme < 1 || scheme > 3) {
         return;
     }
-    // The amounts follow from these inputs alone, and a recalculation above the ceiling asks for
-    // them each time: each thread keeps the last ones (inputs compared bit for bit).
-    struct Inputs {
-        std::uint32_t kvCeiling, kvRate, pvRate;
-        int careSaxonyFactor, scheme;
-        bool operator==(const Inputs&) const = default;
-    };
-    struct Last {
-        Inputs inputs;
-        VoluntaryAmounts amounts;
-    };
-    thread_local std::optional<Last> last;
-    const Inputs inputs{std::bit_cast<std::uint32_t>(p.KvCeiling),
-                        std::bit_cast<std::uint32_t>(p.KvRate),
-                        std::bit_cast<std::uint32_t>(p.PvRate), p.CareSaxonyFactor, scheme};
-    if (!last || !(last->inputs == inputs)) {
-        last = Last{inputs,
-                    voluntaryAmounts(p.KvCeiling, p.KvRate, p.PvRate, p.CareSaxonyFactor, scheme)};
+    const VoluntaryKvMemo::Inputs inputs{
+        std::bit_cast<std::uint32_t>(p.KvCeiling), std::bit_cast<std::uint32_t>(p.KvRate),
+        std::bit_cast<std::uint32_t>(p.PvRate), p.CareSaxonyFactor, scheme};
+    VoluntaryKvMemo fresh;
+    VoluntaryKvMemo& m = memo ? *memo : fresh;
+    if (!m.valid || !(m.inputs == inputs)) {
+        m.inputs = inputs;
+        m.amounts = voluntaryAmounts(p.KvCeiling, p.KvRate, p.PvRate, p.CareSaxonyFactor, scheme);
+        m.valid = true;
     }
-    const VoluntaryAmounts& a = last->amounts;
+    const VoluntaryAmounts& a = m.amounts;
     p.KvEmployerSubsidy = a.kvSubsidy;
     p.KvVoluntaryContribution = a.kvContribution;
     p.PvEmployerSubsidy = a.pvSubsidy;

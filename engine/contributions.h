@@ -3,6 +3,8 @@
 
 #include "engine/money.h"
 
+#include <cstdint>
+
 namespace engine {
 
 struct IncomeProfile;
@@ -20,9 +22,28 @@ Money Contribution(double base, double ceiling, double rate);
 Money HalfTruncated(Money base, Money limit, Rate rate);
 Money HalfTruncated(double base, double limit, double rate);
 
+// What the KV rounding schemes set: the subsidies and the voluntary contributions.
+struct VoluntaryAmounts {
+    float kvSubsidy, kvContribution, pvSubsidy, pvContribution;
+};
+
+// The last amounts of the rounding schemes with the inputs they follow from alone (compared bit
+// for bit): a recalculation above the ceiling asks for them each time.
+struct VoluntaryKvMemo {
+    struct Inputs {
+        std::uint32_t kvCeiling, kvRate, pvRate;
+        int careSaxonyFactor, scheme;
+        bool operator==(const Inputs&) const = default;
+    };
+    bool valid = false;
+    Inputs inputs{};
+    VoluntaryAmounts amounts{};
+};
+
 // Recomputes the voluntary/private KV and PV contributions and employer subsidies of the
 // profile from its KV ceiling and rates by rounding scheme 1–3; scheme 0 keeps the entries.
-void VoluntaryKv(IncomeProfile& profile, int scheme);
+// With a memo, the amounts of unchanged inputs are taken from it.
+void VoluntaryKv(IncomeProfile& profile, int scheme, VoluntaryKvMemo* memo = nullptr);
 
 // The care rate split of Sachsen: the employee pays one point more, the employer one less —
 // only while there is a care rate at all.

@@ -2,6 +2,7 @@
 // trace), and the same with a one-off payment by the exact method.
 
 #include "engine/engine.h"
+#include "engine/run_cache.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,12 +24,14 @@ Case churchCase() {
 void run(benchmark::State& state, Case c) {
     IncomeProfile& p = c.profile();
     const YearParameters& params = c.params();
+    // The case's cache, as engine::Case keeps one from run to run.
+    RunCache cache;
     std::int64_t cents = 250000;
     for (auto _ : state) {
         // A different gross each time, as a dragged scroll bar gives it.
         cents = cents >= 450000 ? 250000 : cents + 1337;
         p.GrossMonthly = Money::fromCents(cents);
-        CalcResult r = Recalculate(p, params);
+        CalcResult r = Recalculate(p, params, nullptr, &cache);
         benchmark::DoNotOptimize(r);
     }
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -81,12 +80,13 @@ TEST(Contributions, VoluntaryInsuranceSchemes) {
 }
 
 TEST(Contributions, VoluntaryAmountsFollowEachOfTheirInputs) {
-    // The amounts of the last inputs are kept; each input that changes must give new ones, as
-    // they come out in a thread that has computed nothing yet.
+    // A memo keeps the amounts of the last inputs; each input that changes must give new ones,
+    // as they come out without a memo.
     const auto fresh = [](IncomeProfile p, int scheme) {
-        std::thread([&] { VoluntaryKv(p, scheme); }).join();
+        VoluntaryKv(p, scheme);
         return p;
     };
+    VoluntaryKvMemo memo;
     IncomeProfile base;
     base.KvCeiling = 3487.5f;
     base.KvRate = 14.2f;
@@ -111,9 +111,9 @@ TEST(Contributions, VoluntaryAmountsFollowEachOfTheirInputs) {
     for (const Variant& v : variants) {
         SCOPED_TRACE(std::string(v.name) + " " + std::to_string(v.scheme));
         IncomeProfile before = base;
-        VoluntaryKv(before, 1);
+        VoluntaryKv(before, 1, &memo);
         IncomeProfile p = v.profile;
-        VoluntaryKv(p, v.scheme);
+        VoluntaryKv(p, v.scheme, &memo);
         const IncomeProfile expected = fresh(v.profile, v.scheme);
         EXPECT_EQ(p.KvEmployerSubsidy, expected.KvEmployerSubsidy);
         EXPECT_EQ(p.KvVoluntaryContribution, expected.KvVoluntaryContribution);

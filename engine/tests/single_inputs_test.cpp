@@ -1,6 +1,8 @@
-// A recalculation takes over the converted Single inputs of the run before it where they are
-// unchanged. Whatever ran before, a case must come out as it does in a thread of its own.
+// A recalculation with a cache takes over the converted Single inputs of the run before it where
+// they are unchanged. Whatever ran before with the same cache, a case must come out as it does
+// with a fresh one.
 
+#include "engine/run_cache.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +10,6 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -16,11 +17,10 @@ namespace {
 
 using test::caseFor;
 
-// The case computed in a new thread, which has converted nothing yet.
+// The case computed with a fresh cache, which has converted nothing yet.
 CalcResult firstRunOf(IncomeProfile profile, const YearParameters& params) {
-    CalcResult result;
-    std::thread([&] { result = Recalculate(profile, params); }).join();
-    return result;
+    RunCache fresh;
+    return Recalculate(profile, params, nullptr, &fresh);
 }
 
 // A float input of a profile or of the year's values, and the value a variant gives it.
@@ -120,20 +120,21 @@ TEST(SingleInputs, EveryRunSeesTheInputsOfItsOwnCase) {
     });
 
     const CalcResult baseFirst = firstRunOf(p0, y0);
+    RunCache cache; // one cache through every run, as a case keeps it
     for (Variant& v : variants) {
         SCOPED_TRACE(v.name);
         const CalcResult expected = firstRunOf(v.profile, v.params);
         IncomeProfile before = p0;
-        Recalculate(before, y0);
+        Recalculate(before, y0, nullptr, &cache);
         IncomeProfile profile = v.profile;
-        EXPECT_TRUE(Recalculate(profile, v.params) == expected);
+        EXPECT_TRUE(Recalculate(profile, v.params, nullptr, &cache) == expected);
         // And back: the base case again after the variant.
         IncomeProfile again = p0;
-        EXPECT_TRUE(Recalculate(again, y0) == baseFirst);
+        EXPECT_TRUE(Recalculate(again, y0, nullptr, &cache) == baseFirst);
     }
     // The variants differ from the base, so the comparisons above can fail.
     IncomeProfile kv = variants[3].profile;
-    EXPECT_FALSE(Recalculate(kv, variants[3].params) == baseFirst);
+    EXPECT_FALSE(Recalculate(kv, variants[3].params, nullptr, &cache) == baseFirst);
 }
 
 } // namespace
