@@ -6,7 +6,9 @@
 #include "engine/year_tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -14,6 +16,9 @@ namespace engine {
 namespace {
 
 constexpr double kEurFactor = static_cast<double>(EurFactor);
+
+// Before 1999 a run caps the capital-forming amounts at 78 DM (§ 2 5. VermBG).
+constexpr float kCapitalFormingCapDm = 78.0f;
 
 std::size_t at(CalcYear y) {
     return static_cast<std::size_t>(y.index());
@@ -68,22 +73,68 @@ Case::Case(const StartValues& start, int month) : m_start(start) {
     yearRoutine();
     // As the health-rate slider does when the start values are put on it.
     VoluntaryKv(p, p.KvRoundingScheme);
-    recalculate();
+    changed();
 }
 
-void Case::recalculate() {
+void Case::recalculate() const {
+    setDerivedInputs();
+    m_result = Recalculate(m_profile, m_params);
+    m_changed = false;
+    m_operationSinceRun = false;
+    ++m_recalculations;
+}
+
+void Case::setDerivedInputs() const {
     IncomeProfile& p = m_profile;
     p.GrossMonthly =
         p.DirectGrossInput > kMaxBarGross
             ? p.DirectGrossInput
             : Money::fromCents(static_cast<std::int64_t>(m_barWhole) * 100 + m_barCents);
-    updateDerivedFlags();
-    m_result = Recalculate(p, m_params);
+    const int y = p.Year.year();
+    p.ChildAllowanceInWageTax = y <= 1995 || p.ChildAllowances == 0 || m_childBoxUnticked;
+    const bool reliefShown = y >= 1993 && y <= 1995 && p.TaxClass <= 4 && !p.ConstantRateMode;
+    p.LowIncomeReliefOff = !reliefShown || m_reliefUnticked;
+}
+
+void Case::changed() {
+    setDerivedInputs();
+    if (runWritesBack()) {
+        recalculate();
+    } else {
+        m_changed = true;
+        m_operationSinceRun = true;
+    }
+}
+
+bool Case::runWritesBack() const {
+    IncomeProfile& p = m_profile;
+    if (p.Year.year() < 1999 &&
+        (p.VwlTransfer > kCapitalFormingCapDm || p.VlEmployerShare > kCapitalFormingCapDm)) {
+        return true;
+    }
+    if (p.KvRoundingScheme < 1 || p.KvRoundingScheme > 3) {
+        return false;
+    }
+    // A run above the KV ceiling sets the voluntary values of the scheme; whether it is above
+    // only the run knows, so any difference from what the scheme gives counts.
+    float* const fields[] = {&p.KvVoluntaryContribution, &p.KvEmployerSubsidy,
+                             &p.PvVoluntaryContribution, &p.PvEmployerSubsidy};
+    std::uint32_t kept[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        kept[i] = std::bit_cast<std::uint32_t>(*fields[i]);
+    }
+    VoluntaryKv(p, p.KvRoundingScheme);
+    bool differs = false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        differs = differs || std::bit_cast<std::uint32_t>(*fields[i]) != kept[i];
+        *fields[i] = std::bit_cast<float>(kept[i]);
+    }
+    return differs;
 }
 
 void Case::setGrossFromBars(int whole, int cents) {
     placeOnBars(whole, cents);
-    recalculate();
+    changed();
 }
 
 void Case::placeOnBars(int whole, int cents) {
@@ -95,7 +146,7 @@ void Case::placeOnBars(int whole, int cents) {
 
 void Case::setGross(Money gross) {
     placeGross(gross);
-    recalculate();
+    changed();
 }
 
 void Case::placeGross(Money gross) {
@@ -172,7 +223,7 @@ Notice Case::selectYear(CalcYear year, bool convertCurrencyOnChange) {
     }
     p.MonthCaption = monthCaption(p.Year, p.Month);
     deriveDirectInsuranceExtra();
-    recalculate();
+    changed();
     return notice;
 }
 
@@ -274,14 +325,6 @@ void Case::makeMarginalOptionsValid() {
     }
 }
 
-void Case::updateDerivedFlags() {
-    IncomeProfile& p = m_profile;
-    const int y = p.Year.year();
-    p.ChildAllowanceInWageTax = y <= 1995 || p.ChildAllowances == 0 || m_childBoxUnticked;
-    const bool reliefShown = y >= 1993 && y <= 1995 && p.TaxClass <= 4 && !p.ConstantRateMode;
-    p.LowIncomeReliefOff = !reliefShown || m_reliefUnticked;
-}
-
 void Case::applyMonthValues() {
     IncomeProfile& p = m_profile;
     const YearTables& t = m_params.tables;
@@ -309,12 +352,12 @@ void Case::setMonth(int month) {
     m_profile.Month = std::clamp(month, 1, 12);
     m_profile.MonthCaption = monthCaption(m_profile.Year, m_profile.Month);
     applyMonthValues();
-    recalculate();
+    changed();
 }
 
 void Case::setTaxClass(int taxClass) {
     m_profile.TaxClass = std::clamp(taxClass, 1, 6);
-    recalculate();
+    changed();
 }
 
 void Case::setChildAllowances(float allowances) {
@@ -323,7 +366,7 @@ void Case::setChildAllowances(float allowances) {
     if (p.AutoChildBenefit && p.TaxClass != 5) {
         p.NetAdjustment3 = static_cast<float>(ChildBenefit(p.ChildAllowances, true, p.Year));
     }
-    recalculate();
+    changed();
 }
 
 void Case::chooseTable(bool special, bool freeOfSocialInsurance) {
@@ -348,12 +391,12 @@ void Case::chooseTable(bool special, bool freeOfSocialInsurance) {
             p.RvRate = p.AvRate = 0;
         }
     }
-    recalculate();
+    changed();
 }
 
 void Case::setLowIncomeRelief(bool on) {
     m_reliefUnticked = !on;
-    recalculate();
+    changed();
 }
 
 Notice Case::setChildAllowanceBox(bool ticked) {
@@ -368,7 +411,7 @@ Notice Case::setChildAllowanceBox(bool ticked) {
             notice = Notice::ChildAllowanceTaxNote;
         }
     }
-    recalculate();
+    changed();
     return notice;
 }
 
@@ -390,42 +433,42 @@ void Case::setConstantRateMode(bool on) {
         }
         p.NoSoliInConstantMode = true;
     }
-    recalculate();
+    changed();
 }
 
 void Case::setConstantRatePercent(double percent) {
     m_profile.ConstantRate = static_cast<float>(percent / 100);
-    recalculate();
+    changed();
 }
 
 void Case::setNoSoli(bool ticked) {
     m_profile.NoSoliInConstantMode = ticked;
-    recalculate();
+    changed();
 }
 
 void Case::setTaxCardAllowanceMonthly(double monthly) {
     m_profile.TaxCardAllowance = static_cast<float>(12 * monthly);
-    recalculate();
+    changed();
 }
 
 void Case::setHealthRate(float rate) {
     IncomeProfile& p = m_profile;
     p.KvRate = std::clamp(rate, 0.0f, 30.0f);
     VoluntaryKv(p, p.KvRoundingScheme);
-    recalculate();
+    changed();
 }
 
 void Case::setKnappschaft(bool on) {
     m_profile.Knappschaft = on;
     yearRoutine();
-    recalculate();
+    changed();
 }
 
 void Case::setHolidayCompensation(bool ticked) {
     IncomeProfile& p = m_profile;
     p.CareSaxonyFactor = ticked ? 1 : 2;
     VoluntaryKv(p, p.KvRoundingScheme);
-    recalculate();
+    changed();
 }
 
 void Case::setEastStates(bool east) {
@@ -461,6 +504,7 @@ void Case::applyYearChurchValues() {
 }
 
 void Case::applyUnstoredStateValues() {
+    m_changed = true;
     IncomeProfile& p = m_profile;
     const ChurchDefaults d = churchDefaults(p.EastStates, p.StateIndex, p.Year);
     p.MinChurchTax = d.minChurchTax;
@@ -480,19 +524,19 @@ void Case::chooseState(int stateIndex) {
     applyStateDefaults();
     VoluntaryKv(p, p.KvRoundingScheme);
     yearRoutine();
-    recalculate();
+    changed();
 }
 
 void Case::toggleKvArea() {
     m_profile.KvArea = 1 - m_profile.KvArea;
     yearRoutine();
-    recalculate();
+    changed();
 }
 
 void Case::toggleRvArea() {
     m_profile.RvArea = 1 - m_profile.RvArea;
     yearRoutine();
-    recalculate();
+    changed();
 }
 
 bool Case::isCommuter() const {
@@ -527,7 +571,7 @@ void Case::switchRate(Branch branch, bool on) {
         p.AvRate = on ? t.avRate[at(p.Year)] : 0.0f;
         break;
     }
-    recalculate();
+    changed();
 }
 
 void Case::setAge64(bool on) {
@@ -546,7 +590,7 @@ void Case::setAge64(bool on) {
         }
     }
     applyKnappschaftExtra();
-    recalculate();
+    changed();
 }
 
 void Case::setShortTermEmployment(bool on) {
@@ -572,12 +616,12 @@ void Case::setShortTermEmployment(bool on) {
     }
     // Short-term employment is insured in no branch, so the Knappschaft extra goes with them.
     applyKnappschaftExtra();
-    recalculate();
+    changed();
 }
 
 void Case::setChurchLiable(bool liable, float rate) {
     m_profile.ChurchTaxRate = liable ? rate : 0.0f;
-    recalculate();
+    changed();
 }
 
 void Case::setKvRoundingScheme(int scheme) {
@@ -595,7 +639,7 @@ void Case::setKvRoundingScheme(int scheme) {
             p.PvEmployerSubsidy = s.pvEmployerSubsidy;
         }
     }
-    recalculate();
+    changed();
 }
 
 void Case::setAutoChildBenefit(bool on) {
@@ -604,7 +648,7 @@ void Case::setAutoChildBenefit(bool on) {
     p.NetAdjustmentLabel3 = on ? "Kindergeld:" : "Netto-Be-/Abzug 3:";
     p.NetAdjustment3 =
         on ? static_cast<float>(ChildBenefit(p.ChildAllowances, true, p.Year)) : 0.0f;
-    recalculate();
+    changed();
 }
 
 MarginalOptionsError Case::setMarginalOptions(const MarginalOptions& o) {
@@ -621,7 +665,7 @@ MarginalOptionsError Case::setMarginalOptions(const MarginalOptions& o) {
     p.MarginalRvTopUp = o.rvTopUp && topUpOffered && p.Year.year() >= 1999;
     p.MarginalSvVariant = std::clamp(o.svVariant, 0, 5);
     p.MarginalTaxOption = std::clamp(o.taxOption, 0, 2);
-    recalculate();
+    changed();
     return MarginalOptionsError::None;
 }
 
@@ -637,11 +681,11 @@ Notice Case::setOneOffPayment(double amount) {
     IncomeProfile& p = m_profile;
     if (amount != 0 && refusesOneOff()) {
         p.OneOffPayment = 0;
-        recalculate();
+        changed();
         return Notice::OneOffRefused;
     }
     p.OneOffPayment = static_cast<float>(std::max(0.0, amount));
-    recalculate();
+    changed();
     return Notice::None;
 }
 
@@ -658,18 +702,19 @@ void Case::setOneOffMethod(int method) {
     if (m_profile.OneOffMethod == 0 || m_profile.Month > 3) {
         m_profile.MarchClause = false;
     }
-    recalculate();
+    changed();
 }
 
 void Case::setMarchClause(bool on) {
     m_profile.MarchClause = on && m_profile.OneOffMethod == 1 && m_profile.Month <= 3;
-    recalculate();
+    changed();
 }
 
 void Case::fillExactMethodDefaults() {
+    const CalcResult& r = shownResult();
     IncomeProfile& p = m_profile;
-    const double taxable = m_result.TaxableMonthly.toDouble();
-    const double base = m_result.TaxableBeforeAllowances.toDouble();
+    const double taxable = r.TaxableMonthly.toDouble();
+    const double base = r.TaxableBeforeAllowances.toDouble();
     p.TaxableSoFar = static_cast<float>((p.Month - 1) * taxable);
     if (p.MarchClause && p.Month < 4) {
         p.SvBaseSoFarKvPv = p.SvBaseSoFarAv = p.SvBaseSoFarRv = static_cast<float>(12 * base);
@@ -680,7 +725,7 @@ void Case::fillExactMethodDefaults() {
             static_cast<float>((p.Month - 1) * base);
         p.SvDaysTotal = 30 * p.Month;
     }
-    recalculate();
+    changed();
 }
 
 Money derivedDirectInsuranceExtra(const IncomeProfile& p, Money room) {
@@ -693,6 +738,7 @@ Money derivedDirectInsuranceExtra(const IncomeProfile& p, Money room) {
 }
 
 void Case::deriveDirectInsuranceExtra() {
+    m_changed = true;
     m_profile.DirectInsuranceExtra = static_cast<float>(
         derivedDirectInsuranceExtra(m_profile, deferredCompensationRoom()).toDouble());
 }
