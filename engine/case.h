@@ -54,7 +54,7 @@ public:
     // A new case ("Neue Datei") with the start values; the first read calculates it.
     explicit Case(const StartValues& start = StartValues{}, int month = 1);
 
-    // The profile as the last run left it, calculated first if anything changed.
+    // The profile with the inputs a run writes into it, calculated first if anything changed.
     const IncomeProfile& profile() const {
         update();
         return m_profile;
@@ -80,8 +80,8 @@ public:
     }
     const StartValues& startValues() const { return m_start; }
 
-    // The result the calculator shows: that of the last operation, so a raw field write made
-    // since (on which nothing runs) is not in it. The exact method's defaults are taken from it.
+    // The result the calculator shows: the last run's, made first if an operation came after it,
+    // so a raw field write since then is not in it. The exact method's defaults come from it.
     const CalcResult& shownResult() const {
         if (m_operationSinceRun) {
             recalculate();
