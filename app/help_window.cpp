@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 // The pages are compiled into the program; in a static library their resource needs an
@@ -17,9 +18,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Hilfe"));
     setWindowTitle(QStringLiteral("Gehaltora - Hilfe"));
     resize(640, 520);
-    m_browser = new QTextBrowser(this);
-    m_browser->setObjectName(QStringLiteral("HilfeText"));
-    m_browser->setOpenExternalLinks(true);
+    auto* browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("HilfeText"));
+    browser->setOpenExternalLinks(true);
     auto* back = new QPushButton(QStringLiteral("&Zurück"), this);
     auto* contents = new QPushButton(QStringLiteral("&Inhalt"), this);
     auto* close = new QPushButton(QStringLiteral("&Schließen"), this);
@@ -30,11 +31,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(m_browser);
-    connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
-    connect(contents, &QPushButton::clicked, m_browser, &QTextBrowser::home);
+    layout->addWidget(browser);
+    connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
+    connect(contents, &QPushButton::clicked, browser, &QTextBrowser::home);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    m_browser->setSource(contentsPage());
+    browser->setSource(contentsPage());
 }
 
 QUrl HelpWindow::contentsPage() {

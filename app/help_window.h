@@ -1,7 +1,7 @@
 #pragma once
 // HelpWindow: the German help pages of the calculator, opened at the contents page.
 
-#include <QTextBrowser>
+#include <QUrl>
 #include <QWidget>
 
 namespace app {
@@ -13,10 +13,6 @@ public:
 
     // The page shown first.
     static QUrl contentsPage();
-    QTextBrowser* browser() const { return m_browser; }
-
-private:
-    QTextBrowser* m_browser;
 };
 
 } // namespace app

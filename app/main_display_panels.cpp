@@ -202,14 +202,6 @@ void MainDisplayPanels::showConstantRateMode(const engine::IncomeProfile& profil
                             "rechts für SV-Werte NULL"));
 }
 
-presentation::AmountPanelTexts MainDisplayPanels::amountTexts() const {
-    presentation::AmountPanelTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = stdText(m_panels.amounts[i]->text());
-    }
-    return texts;
-}
-
 void MainDisplayPanels::setAmountTexts(const presentation::AmountPanelTexts& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         m_panels.amounts[i]->setText(qtText(texts[i]));

@@ -20,7 +20,6 @@ public:
     void showConstantRateMode(const engine::IncomeProfile& profile, const QString& rateText);
     void showViewButton(bool employerView);
 
-    presentation::AmountPanelTexts amountTexts() const;
     void setAmountTexts(const presentation::AmountPanelTexts& texts);
     // The Euro display: frames, bars, slider, year options and check boxes take no input.
     void setFrozen(bool frozen);

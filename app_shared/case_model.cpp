@@ -23,11 +23,13 @@ void CaseModel::setDirty(bool dirty) {
 
 void CaseModel::applySearched(const engine::Case& searched) {
     m_case = searched;
+    m_case.update();
     finishEdit();
 }
 
 void CaseModel::applyNetOneOff(const engine::Case& searched, const NetOneOffShown& shown) {
     m_case = searched;
+    m_case.update();
     m_netOneOff = shown;
     setDirty(true);
     emit recalculated();
@@ -88,6 +90,7 @@ void CaseModel::editMonthCaption(const QString& text) {
 
 void CaseModel::reset(const engine::StartValues& start, int month) {
     m_case = engine::Case(start, month);
+    m_case.update();
     m_netOneOff.reset();
     m_fileName = qtText(kNewFileName);
     m_filePath.clear();
@@ -99,6 +102,7 @@ void CaseModel::reset(const engine::StartValues& start, int month) {
 
 void CaseModel::load(engine::Case loaded, const QString& path) {
     m_case = std::move(loaded);
+    m_case.update();
     m_netOneOff.reset();
     m_filePath = path;
     m_fileName = path.isEmpty() ? qtText(kNewFileName) : path.section(QLatin1Char('/'), -1);

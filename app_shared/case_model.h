@@ -54,7 +54,7 @@ public:
     // changed only there must still be offered for saving when the program closes.
     template <typename Change> void edit(Change&& change) {
         std::forward<Change>(change)(m_case);
-        m_case.recalculate();
+        m_case.update();
         finishEdit();
     }
 

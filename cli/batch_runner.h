@@ -29,6 +29,8 @@ public:
     bool runLine(std::string_view line, std::int64_t lineNumber);
 
     OutputWriter& output() { return m_output; }
+    // The case of the last line that was computed.
+    const engine::Case& lastCase() const { return m_session.calc(); }
     std::string& messages() { return m_messages; }
 
 private:

@@ -58,6 +58,9 @@ constexpr DerivedField kDerivedFields[] = {
     {"GrossMonthly", "--gross", "--gross"},
 };
 
+// The option that reads the result the calculator shows: the exact method's defaults.
+constexpr std::string_view kReadsShownResult = "--exact-defaults";
+
 const DerivedField* findDerivedField(std::string_view name) {
     for (const DerivedField& f : kDerivedFields) {
         if (f.name == name) {
@@ -101,6 +104,15 @@ void CaseSession::notify(engine::Notice notice) {
 }
 
 std::optional<InputError> CaseSession::apply(std::span<const std::string> words) {
+    // A word that reads the result the calculator shows takes it as the last option left it: a
+    // field write runs nothing. So before a field write with such a word after it, the last
+    // option's run is made. (No value of an option is an option's name, so the word is one.)
+    std::size_t readerEnd = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == kReadsShownResult) {
+            readerEnd = i;
+        }
+    }
     for (std::size_t i = 0; i < words.size();) {
         const std::string_view word = words[i];
         std::size_t used = 1;
@@ -109,6 +121,9 @@ std::optional<InputError> CaseSession::apply(std::span<const std::string> words)
             bad = applyOption(word, words.subspan(i + 1), used);
         } else if (const std::size_t equals = word.find('=');
                    equals != std::string_view::npos && equals > 0) {
+            if (i < readerEnd) {
+                m_case.shownResult();
+            }
             bad = applyField(word, equals);
         } else {
             bad = error("Unerwartetes Wort: ", word,
@@ -119,7 +134,7 @@ std::optional<InputError> CaseSession::apply(std::span<const std::string> words)
         }
         i += used;
     }
-    m_case.recalculate();
+    m_case.update();
     return std::nullopt;
 }
 

@@ -27,8 +27,9 @@ public:
     // buffers of the last case are kept for the next.
     void reset(const engine::Case& start);
 
-    // Applies the words in order and recalculates once more at the end. The first bad word
-    // stops the case; what came before it has been applied.
+    // Applies the words in order, then calculates the case once (a word that reads the result
+    // runs the calculation itself). The first bad word stops the case; what came before it has
+    // been applied.
     std::optional<InputError> apply(std::span<const std::string> words);
 
     engine::Case& calc() { return m_case; }

@@ -5,7 +5,7 @@
 #include "cli/case_session.h"
 #include "cli/couples_options.h"
 #include "cli/curve_options.h"
-#include "cli/load_start_values.h"
+#include "cli/load_start_settings.h"
 #include "cli/option_table.h"
 #include "cli/output_options.h"
 #include "cli/output_writer.h"

@@ -89,7 +89,6 @@ std::string_view setGrossBars(CaseSession& s, const OptionValue& v) {
         return "erwartet GANZ:HUNDERTSTEL mit 0–30000 und 0–99";
     }
     s.calc().setGrossFromBars(whole, cents);
-    s.calc().recalculate(); // moving a scroll bar runs the calculation
     return kOk;
 }
 
@@ -314,10 +313,7 @@ constexpr std::array kOptions{
     Option{"gross", G::MainWindow, A::Amount, "BETRAG", 0, 99999.99,
            "Brutto bis 99999.99 (bis 30000.99 Schieber, darüber Direkteingabe)",
            [](CaseSession& s, const OptionValue& v) {
-               // The typed gross triggers a run in the calculator, as the other controls do
-               // inside their operations; the year change converts the calculated gross.
                s.calc().setGross(Money::fromCents(v.cents));
-               s.calc().recalculate();
                return kOk;
            }},
     Option{"gross-bars", G::MainWindow, A::Text, "GANZ:HUNDERTSTEL", 0, 0,

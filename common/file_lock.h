@@ -27,7 +27,6 @@ public:
     // with a message that says so.
     Status acquire(const std::filesystem::path& lockPath,
                    std::chrono::milliseconds wait = kDefaultLockWait);
-    bool isHeld() const { return m_fd >= 0; }
     void release();
 
 private:

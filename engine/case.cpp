@@ -8,7 +8,9 @@
 #include "engine/year_tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -16,6 +18,9 @@ namespace engine {
 namespace {
 
 constexpr double kEurFactor = static_cast<double>(EurFactor);
+
+// Before 1999 a run caps the capital-forming amounts at 78 DM (§ 2 5. VermBG).
+constexpr float kCapitalFormingCapDm = 78.0f;
 
 std::string monthCaption(CalcYear year, int month) {
     return std::to_string(year.year()) + "-" + std::to_string(month);
@@ -66,23 +71,69 @@ Case::Case(const StartValues& start, int month) : m_start(start) {
     yearRoutine();
     // As the health-rate slider does when the start values are put on it.
     VoluntaryKv(p, p.KvRoundingScheme, &m_cache.voluntaryKv);
-    recalculate();
+    changed();
 }
 
-void Case::recalculate() {
+void Case::recalculate() const {
     syncLaw();
+    setDerivedInputs();
+    m_result = Recalculate(m_profile, m_params, nullptr, &m_cache);
+    m_changed = false;
+    m_operationSinceRun = false;
+    ++m_recalculations;
+}
+
+void Case::setDerivedInputs() const {
     IncomeProfile& p = m_profile;
     p.GrossMonthly =
         p.DirectGrossInput > kMaxBarGross
             ? p.DirectGrossInput
             : Money::fromCents(static_cast<std::int64_t>(m_barWhole) * 100 + m_barCents);
-    updateDerivedFlags();
-    m_result = Recalculate(p, m_params, nullptr, &m_cache);
+    const int y = p.Year.year();
+    p.ChildAllowanceInWageTax = y <= 1995 || p.ChildAllowances == 0 || m_childBoxUnticked;
+    const bool reliefShown = y >= 1993 && y <= 1995 && p.TaxClass <= 4 && !p.ConstantRateMode;
+    p.LowIncomeReliefOff = !reliefShown || m_reliefUnticked;
+}
+
+void Case::changed() {
+    setDerivedInputs();
+    if (runWritesBack()) {
+        recalculate();
+    } else {
+        m_changed = true;
+        m_operationSinceRun = true;
+    }
+}
+
+bool Case::runWritesBack() const {
+    IncomeProfile& p = m_profile;
+    if (p.Year.year() < 1999 &&
+        (p.VwlTransfer > kCapitalFormingCapDm || p.VlEmployerShare > kCapitalFormingCapDm)) {
+        return true;
+    }
+    if (p.KvRoundingScheme < 1 || p.KvRoundingScheme > 3) {
+        return false;
+    }
+    // A run above the KV ceiling sets the voluntary values of the scheme; whether it is above
+    // only the run knows, so any difference from what the scheme gives counts.
+    float* const fields[] = {&p.KvVoluntaryContribution, &p.KvEmployerSubsidy,
+                             &p.PvVoluntaryContribution, &p.PvEmployerSubsidy};
+    std::uint32_t kept[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        kept[i] = std::bit_cast<std::uint32_t>(*fields[i]);
+    }
+    VoluntaryKv(p, p.KvRoundingScheme, &m_cache.voluntaryKv);
+    bool differs = false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        differs = differs || std::bit_cast<std::uint32_t>(*fields[i]) != kept[i];
+        *fields[i] = std::bit_cast<float>(kept[i]);
+    }
+    return differs;
 }
 
 void Case::setGrossFromBars(int whole, int cents) {
     placeOnBars(whole, cents);
-    recalculate();
+    changed();
 }
 
 void Case::placeOnBars(int whole, int cents) {
@@ -94,7 +145,7 @@ void Case::placeOnBars(int whole, int cents) {
 
 void Case::setGross(Money gross) {
     placeGross(gross);
-    recalculate();
+    changed();
 }
 
 void Case::placeGross(Money gross) {
@@ -176,7 +227,7 @@ Notice Case::selectYear(CalcYear year, bool convertCurrencyOnChange) {
     }
     p.MonthCaption = monthCaption(p.Year, p.Month);
     deriveDirectInsuranceExtra();
-    recalculate();
+    changed();
     return notice;
 }
 
@@ -273,14 +324,6 @@ void Case::makeMarginalOptionsValid() {
     }
 }
 
-void Case::updateDerivedFlags() {
-    IncomeProfile& p = m_profile;
-    const int y = p.Year.year();
-    p.ChildAllowanceInWageTax = y <= 1995 || p.ChildAllowances == 0 || m_childBoxUnticked;
-    const bool reliefShown = y >= 1993 && y <= 1995 && p.TaxClass <= 4 && !p.ConstantRateMode;
-    p.LowIncomeReliefOff = !reliefShown || m_reliefUnticked;
-}
-
 void Case::applyMonthValues() {
     using params::P;
     IncomeProfile& p = m_profile;
@@ -327,7 +370,7 @@ params::Law Case::law() const {
     return lawOf(m_profile.Year, m_profile.Month, m_start.year2005);
 }
 
-void Case::syncLaw() {
+void Case::syncLaw() const {
     const params::YearMonth now{m_profile.Year.year(), m_profile.Month};
     if (!m_lawChosen && m_params.law.period != now) {
         m_params.setLaw(lawOf(m_profile.Year, m_profile.Month, m_start.year2005));
@@ -338,19 +381,19 @@ void Case::chooseLaw(const params::Law& law) {
     m_lawChosen = true;
     m_params.setLaw(law);
     yearRoutine();
-    recalculate();
+    changed();
 }
 
 void Case::setMonth(int month) {
     m_profile.Month = std::clamp(month, 1, 12);
     m_profile.MonthCaption = monthCaption(m_profile.Year, m_profile.Month);
     applyMonthValues();
-    recalculate();
+    changed();
 }
 
 void Case::setTaxClass(int taxClass) {
     m_profile.TaxClass = std::clamp(taxClass, 1, 6);
-    recalculate();
+    changed();
 }
 
 void Case::setChildAllowances(float allowances) {
@@ -359,7 +402,7 @@ void Case::setChildAllowances(float allowances) {
     if (p.AutoChildBenefit && p.TaxClass != 5) {
         p.NetAdjustment3 = static_cast<float>(ChildBenefit(p.ChildAllowances, true, p.Year));
     }
-    recalculate();
+    changed();
 }
 
 void Case::chooseTable(bool special, bool freeOfSocialInsurance) {
@@ -384,12 +427,12 @@ void Case::chooseTable(bool special, bool freeOfSocialInsurance) {
             p.RvRate = p.AvRate = 0;
         }
     }
-    recalculate();
+    changed();
 }
 
 void Case::setLowIncomeRelief(bool on) {
     m_reliefUnticked = !on;
-    recalculate();
+    changed();
 }
 
 Notice Case::setChildAllowanceBox(bool ticked) {
@@ -404,7 +447,7 @@ Notice Case::setChildAllowanceBox(bool ticked) {
             notice = Notice::ChildAllowanceTaxNote;
         }
     }
-    recalculate();
+    changed();
     return notice;
 }
 
@@ -426,42 +469,42 @@ void Case::setConstantRateMode(bool on) {
         }
         p.NoSoliInConstantMode = true;
     }
-    recalculate();
+    changed();
 }
 
 void Case::setConstantRatePercent(double percent) {
     m_profile.ConstantRate = static_cast<float>(percent / 100);
-    recalculate();
+    changed();
 }
 
 void Case::setNoSoli(bool ticked) {
     m_profile.NoSoliInConstantMode = ticked;
-    recalculate();
+    changed();
 }
 
 void Case::setTaxCardAllowanceMonthly(double monthly) {
     m_profile.TaxCardAllowance = static_cast<float>(12 * monthly);
-    recalculate();
+    changed();
 }
 
 void Case::setHealthRate(float rate) {
     IncomeProfile& p = m_profile;
     p.KvRate = std::clamp(rate, 0.0f, 30.0f);
     VoluntaryKv(p, p.KvRoundingScheme, &m_cache.voluntaryKv);
-    recalculate();
+    changed();
 }
 
 void Case::setKnappschaft(bool on) {
     m_profile.Knappschaft = on;
     yearRoutine();
-    recalculate();
+    changed();
 }
 
 void Case::setHolidayCompensation(bool ticked) {
     IncomeProfile& p = m_profile;
     p.CareSaxonyFactor = ticked ? 1 : 2;
     VoluntaryKv(p, p.KvRoundingScheme, &m_cache.voluntaryKv);
-    recalculate();
+    changed();
 }
 
 void Case::setEastStates(bool east) {
@@ -497,6 +540,7 @@ void Case::applyYearChurchValues() {
 }
 
 void Case::applyUnstoredStateValues() {
+    m_changed = true;
     IncomeProfile& p = m_profile;
     const ChurchDefaults d = churchDefaults(p.EastStates, p.StateIndex, p.Year);
     p.MinChurchTax = d.minChurchTax;
@@ -516,19 +560,19 @@ void Case::chooseState(int stateIndex) {
     applyStateDefaults();
     VoluntaryKv(p, p.KvRoundingScheme, &m_cache.voluntaryKv);
     yearRoutine();
-    recalculate();
+    changed();
 }
 
 void Case::toggleKvArea() {
     m_profile.KvArea = 1 - m_profile.KvArea;
     yearRoutine();
-    recalculate();
+    changed();
 }
 
 void Case::toggleRvArea() {
     m_profile.RvArea = 1 - m_profile.RvArea;
     yearRoutine();
-    recalculate();
+    changed();
 }
 
 bool Case::isCommuter() const {
@@ -562,7 +606,7 @@ void Case::switchRate(Branch branch, bool on) {
         p.AvRate = on ? lawValue(params::P::AvRate) : 0.0f;
         break;
     }
-    recalculate();
+    changed();
 }
 
 void Case::setAge64(bool on) {
@@ -581,7 +625,7 @@ void Case::setAge64(bool on) {
         }
     }
     applyKnappschaftExtra();
-    recalculate();
+    changed();
 }
 
 void Case::setShortTermEmployment(bool on) {
@@ -606,12 +650,12 @@ void Case::setShortTermEmployment(bool on) {
     }
     // Short-term employment is insured in no branch, so the Knappschaft extra goes with them.
     applyKnappschaftExtra();
-    recalculate();
+    changed();
 }
 
 void Case::setChurchLiable(bool liable, float rate) {
     m_profile.ChurchTaxRate = liable ? rate : 0.0f;
-    recalculate();
+    changed();
 }
 
 void Case::setKvRoundingScheme(int scheme) {
@@ -629,7 +673,7 @@ void Case::setKvRoundingScheme(int scheme) {
             p.PvEmployerSubsidy = s.pvEmployerSubsidy;
         }
     }
-    recalculate();
+    changed();
 }
 
 void Case::setAutoChildBenefit(bool on) {
@@ -638,7 +682,7 @@ void Case::setAutoChildBenefit(bool on) {
     p.NetAdjustmentLabel3 = on ? "Kindergeld:" : "Netto-Be-/Abzug 3:";
     p.NetAdjustment3 =
         on ? static_cast<float>(ChildBenefit(p.ChildAllowances, true, p.Year)) : 0.0f;
-    recalculate();
+    changed();
 }
 
 MarginalOptionsError Case::setMarginalOptions(const MarginalOptions& o) {
@@ -655,7 +699,7 @@ MarginalOptionsError Case::setMarginalOptions(const MarginalOptions& o) {
     p.MarginalRvTopUp = o.rvTopUp && topUpOffered && p.Year.year() >= 1999;
     p.MarginalSvVariant = std::clamp(o.svVariant, 0, 5);
     p.MarginalTaxOption = std::clamp(o.taxOption, 0, 2);
-    recalculate();
+    changed();
     return MarginalOptionsError::None;
 }
 
@@ -671,11 +715,11 @@ Notice Case::setOneOffPayment(double amount) {
     IncomeProfile& p = m_profile;
     if (amount != 0 && refusesOneOff()) {
         p.OneOffPayment = 0;
-        recalculate();
+        changed();
         return Notice::OneOffRefused;
     }
     p.OneOffPayment = static_cast<float>(std::max(0.0, amount));
-    recalculate();
+    changed();
     return Notice::None;
 }
 
@@ -692,18 +736,19 @@ void Case::setOneOffMethod(int method) {
     if (m_profile.OneOffMethod == 0 || m_profile.Month > 3) {
         m_profile.MarchClause = false;
     }
-    recalculate();
+    changed();
 }
 
 void Case::setMarchClause(bool on) {
     m_profile.MarchClause = on && m_profile.OneOffMethod == 1 && m_profile.Month <= 3;
-    recalculate();
+    changed();
 }
 
 void Case::fillExactMethodDefaults() {
+    const CalcResult& r = shownResult();
     IncomeProfile& p = m_profile;
-    const double taxable = m_result.TaxableMonthly.toDouble();
-    const double base = m_result.TaxableBeforeAllowances.toDouble();
+    const double taxable = r.TaxableMonthly.toDouble();
+    const double base = r.TaxableBeforeAllowances.toDouble();
     p.TaxableSoFar = static_cast<float>((p.Month - 1) * taxable);
     if (p.MarchClause && p.Month < 4) {
         p.SvBaseSoFarKvPv = p.SvBaseSoFarAv = p.SvBaseSoFarRv = static_cast<float>(12 * base);
@@ -714,7 +759,7 @@ void Case::fillExactMethodDefaults() {
             static_cast<float>((p.Month - 1) * base);
         p.SvDaysTotal = 30 * p.Month;
     }
-    recalculate();
+    changed();
 }
 
 Money derivedDirectInsuranceExtra(const IncomeProfile& p, Money room) {
@@ -727,6 +772,7 @@ Money derivedDirectInsuranceExtra(const IncomeProfile& p, Money room) {
 }
 
 void Case::deriveDirectInsuranceExtra() {
+    m_changed = true;
     m_profile.DirectInsuranceExtra = static_cast<float>(
         derivedDirectInsuranceExtra(m_profile, deferredCompensationRoom()).toDouble());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // engine::Case: the current calculation case as a value — profile, current year values and the
 // last result — with every operation a control of the calculator triggers that needs no widget.
-// Each operation ends with a recalculation; after raw changes of profile() call recalculate().
+// Operations change the case without running the calculation; reading the result runs it once.
 
 #include "engine/calc_result.h"
 #include "engine/income_profile.h"
@@ -9,6 +9,7 @@
 #include "engine/start_values.h"
 #include "engine/year_parameters.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace engine {
@@ -41,14 +42,30 @@ enum class MarginalOptionsError { None, LowEarnerWithTaxOption0, ExemptWithTaxOp
 // stored in a profile file but follows from the stored fields.
 Money derivedDirectInsuranceExtra(const IncomeProfile& p, Money room);
 
+// The result is never stale: an operation only marks the case as changed, and result() — like
+// the const profile(), since a run writes derived inputs back into the profile — runs the
+// calculation first when anything changed since the last run. So the owner of a case (the
+// calculator's model, a command-line session, a search) runs it once per action, however many
+// operations the action consists of. Where a run writes an input back (the capped
+// capital-forming amounts, the voluntary KV/PV values of the automatic schemes), the operation
+// runs it at once, so that every later operation finds the profile as the calculator leaves
+// it after each control. A Case is a value used by one thread at a time.
 class Case {
 public:
-    // A new case ("Neue Datei") with the start values, calculated.
+    // A new case ("Neue Datei") with the start values; the first read calculates it.
     explicit Case(const StartValues& start = StartValues{}, int month = 1);
 
-    const IncomeProfile& profile() const { return m_profile; }
-    // Raw access to every field; the caller recalculates.
-    IncomeProfile& profile() { return m_profile; }
+    // The profile with the inputs a run writes into it, calculated first if anything changed.
+    const IncomeProfile& profile() const {
+        update();
+        return m_profile;
+    }
+    // Raw access to every field: the case counts as changed. A reference kept across a run
+    // (result(), recalculate(), an operation) must be fetched anew before it is written.
+    IncomeProfile& profile() {
+        m_changed = true;
+        return m_profile;
+    }
     const YearParameters& params() const { return m_params; }
     // The law the case is calculated with: that of its year and month, or the one chosen.
     params::Law law() const;
@@ -63,10 +80,34 @@ public:
     // Sets DirectInsuranceExtra to what the deduction 2 of the profile implies (see
     // derivedDirectInsuranceExtra); no recalculation.
     void deriveDirectInsuranceExtra();
-    const CalcResult& result() const { return m_result; }
+    // The result of the current inputs, calculated first if anything changed.
+    const CalcResult& result() const {
+        update();
+        return m_result;
+    }
     const StartValues& startValues() const { return m_start; }
 
-    void recalculate();
+    // The result the calculator shows: the last run's, made first if an operation came after it,
+    // so a raw field write since then is not in it. The exact method's defaults come from it.
+    const CalcResult& shownResult() const {
+        if (m_operationSinceRun) {
+            recalculate();
+        }
+        return m_result;
+    }
+
+    // Runs the calculation now, whether or not anything changed.
+    void recalculate() const;
+    // Runs the calculation if anything changed since the last run.
+    void update() const {
+        if (m_changed) {
+            recalculate();
+        }
+    }
+    bool isCurrent() const { return !m_changed; }
+    // How often this case and the cases it was copied from ran Recalculate: what tests and
+    // benchmarks of the calling pattern count.
+    std::int64_t recalculations() const { return m_recalculations; }
 
     // Main window: gross, year, month, class, children, tables, rates.
     static constexpr Money kMaxBarGross = Money::fromCents(3000099);
@@ -123,6 +164,12 @@ public:
     bool refusesOneOff() const;
 
 private:
+    // The end of every operation that the calculator follows with a run: the inputs the run
+    // derives from the controls are set, and the run itself is made only where it would write an
+    // input back.
+    void changed();
+    void setDerivedInputs() const;
+    bool runWritesBack() const;
     void placeGross(Money gross);
     void placeOnBars(int whole, int cents);
     void yearRoutine();
@@ -132,7 +179,6 @@ private:
     // Bremen/Hamburg rate); liability and the rate chosen elsewhere stay.
     void applyYearChurchValues();
     void makeMarginalOptionsValid();
-    void updateDerivedFlags();
     void convertCurrency(bool towardsEur, Notice& notice);
     // The Knappschaft extra is charged only while pension insurance is: switched off with the
     // pension rate, at 64, without social insurance and in short-term employment.
@@ -142,14 +188,19 @@ private:
     float lawValue(params::P p) const { return static_cast<float>(law()[p]); }
     float marginalLimit() const;
     // Brings the law in step with year and month (unless one was chosen).
-    void syncLaw();
+    void syncLaw() const;
     float pvDefaultRate() const;
 
     StartValues m_start;
-    IncomeProfile m_profile;
-    YearParameters m_params;
-    CalcResult m_result;
-    RunCache m_cache;
+    // Written by a run, which a const read may make.
+    mutable IncomeProfile m_profile;
+    mutable YearParameters m_params;
+    mutable CalcResult m_result;
+    // The run's cache; the law is kept in step with year and month when a run needs it.
+    mutable RunCache m_cache;
+    mutable bool m_changed = true;
+    mutable bool m_operationSinceRun = true;
+    mutable std::int64_t m_recalculations = 0;
     int m_barWhole = 0;
     int m_barCents = 0;
     bool m_off[4] = {false, false, false, false};

@@ -41,10 +41,6 @@ bool LinkClient::open(const std::filesystem::path& folder) {
     return true;
 }
 
-bool LinkClient::isConnected() const {
-    return m_socket != nullptr && m_socket->state() == QLocalSocket::ConnectedState;
-}
-
 void LinkClient::greet() {
     m_timeout.stop();
     // The process that answers must be ours as well.

@@ -30,7 +30,6 @@ public:
 
     // Starts the link to the server in folder; false when there is no socket of ours to try.
     bool open(const std::filesystem::path& folder);
-    bool isConnected() const;
     Item target() const { return m_target; }
 
 signals:

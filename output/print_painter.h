@@ -30,7 +30,6 @@ class PrintRun {
 public:
     explicit PrintRun(app::Prompts& prompts) : m_prompts(prompts) {}
     void problem();
-    bool hadProblem() const { return m_problem; }
 
 private:
     app::Prompts& m_prompts;

@@ -21,6 +21,15 @@ bool setByOperation(std::string_view name) {
     return name == "GrossMonthly" || name == "Year" || name == "RvCeiling" || name == "KvCeiling";
 }
 
+// Taken at the end, after the operations: the voluntary KV/PV values and the scheme that derives
+// them, and the capital-forming amounts. Nothing in between reads them, and whatever the
+// operations' runs would make of them is replaced, so the operations need not run for them.
+bool takenLast(std::string_view name) {
+    return name == "KvRoundingScheme" || name == "KvVoluntaryContribution" ||
+           name == "KvEmployerSubsidy" || name == "PvVoluntaryContribution" ||
+           name == "PvEmployerSubsidy" || name == "VwlTransfer" || name == "VlEmployerShare";
+}
+
 float rateOf(const IncomeProfile& p, Branch branch) {
     switch (branch) {
     case Branch::Kv:
@@ -40,10 +49,12 @@ float rateOf(const IncomeProfile& p, Branch branch) {
 engine::Notice applyReadProfile(engine::Case& c, const IncomeProfile& read) {
     IncomeProfile& p = c.profile();
     for (const ProfileField& f : profileFields()) {
-        if (f.isStored() && !setByOperation(f.name)) {
+        if (f.isStored() && !setByOperation(f.name) && !takenLast(f.name)) {
             std::visit([&](auto member) { p.*member = read.*member; }, f.member);
         }
     }
+    // Until they are taken, no scheme derives the voluntary values.
+    p.KvRoundingScheme = 0;
 
     // The rates and the voluntary values are taken from `read` below, after the gross, the
     // children and the year have reset them.
@@ -66,11 +77,6 @@ engine::Notice applyReadProfile(engine::Case& c, const IncomeProfile& read) {
     if (read.KvRate != 0) {
         c.setHealthRate(read.KvRate);
     }
-    p.KvVoluntaryContribution = read.KvVoluntaryContribution;
-    p.KvEmployerSubsidy = read.KvEmployerSubsidy;
-    p.PvVoluntaryContribution = read.PvVoluntaryContribution;
-    p.PvEmployerSubsidy = read.PvEmployerSubsidy;
-
     c.setTaxClass(read.TaxClass);
 
     // The settings dialog, loaded to take the profile over, ticks short-term employment for a
@@ -78,17 +84,26 @@ engine::Notice applyReadProfile(engine::Case& c, const IncomeProfile& read) {
     if (read.employment() == engine::Employment::ShortTerm) {
         c.setShortTermEmployment(true);
     }
-    p.KvAlwaysVoluntary = read.KvAlwaysVoluntary;
-    p.NetAdjustment3 = read.NetAdjustment3;
-    engine::VoluntaryKv(p, p.KvRoundingScheme);
-    p.ConstantRateMode = read.ConstantRateMode;
-    p.ConstantRate = read.ConstantRate;
-    p.NoSoliInConstantMode = read.NoSoliInConstantMode;
-    p.MarginalLimit = read.MarginalLimit;
-    p.FlatTaxRate = read.FlatTaxRate;
+    // The operations may have run the case: the profile is fetched anew for the writes below.
+    IncomeProfile& q = c.profile();
+    q.KvRoundingScheme = read.KvRoundingScheme;
+    q.KvVoluntaryContribution = read.KvVoluntaryContribution;
+    q.KvEmployerSubsidy = read.KvEmployerSubsidy;
+    q.PvVoluntaryContribution = read.PvVoluntaryContribution;
+    q.PvEmployerSubsidy = read.PvEmployerSubsidy;
+    q.VwlTransfer = read.VwlTransfer;
+    q.VlEmployerShare = read.VlEmployerShare;
+    q.KvAlwaysVoluntary = read.KvAlwaysVoluntary;
+    q.NetAdjustment3 = read.NetAdjustment3;
+    engine::VoluntaryKv(q, q.KvRoundingScheme);
+    q.ConstantRateMode = read.ConstantRateMode;
+    q.ConstantRate = read.ConstantRate;
+    q.NoSoliInConstantMode = read.NoSoliInConstantMode;
+    q.MarginalLimit = read.MarginalLimit;
+    q.FlatTaxRate = read.FlatTaxRate;
     // The pension rate comes back as saved; unemployment and care keep the rate of the read
     // year and month unless switched off.
-    p.RvRate = read.RvRate;
+    q.RvRate = read.RvRate;
 
     // The month and its caption are the file's already; the year selection derived the month's
     // values from them. The minimum church tax and the chamber values are not stored; they follow

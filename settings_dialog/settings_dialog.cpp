@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace settings_dialog {
 
@@ -151,7 +152,7 @@ bool SettingsDialog::boxesHoldTheirRanges() {
             const auto* other = findChild<QLineEdit*>(app::qtText(range.other));
             limit = other == nullptr ? std::nullopt : typedNumber(other);
         } else if (range.limit == BoxLimit::Gross) {
-            limit = m_edited.profile().GrossMonthly.toDouble();
+            limit = std::as_const(m_edited).profile().GrossMonthly.toDouble();
         }
         if (const auto refusal = boxRefusal(range, typedNumber(box), limit, m_settings.format)) {
             m_ui->Register->setCurrentWidget(const_cast<SettingsPage*>(page));

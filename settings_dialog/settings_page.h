@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace settings_dialog {
 
@@ -61,7 +62,9 @@ public:
 protected:
     engine::Case& edited() { return m_context.edited; }
     const engine::Case& edited() const { return m_context.edited; }
-    const engine::IncomeProfile& profile() const { return m_context.edited.profile(); }
+    const engine::IncomeProfile& profile() const {
+        return std::as_const(m_context.edited).profile();
+    }
     app::Prompts& prompts() { return m_context.prompts; }
     const SettingsContext& settings() const { return m_context.settings; }
     const common::NumberFormat& format() const { return m_context.settings.format; }

@@ -1,11 +1,12 @@
-// CaseModel: one signal per recalculation, the inputs that mark the case changed, and the
-// window state.
+// CaseModel: one signal and one run of the calculation per action, the inputs that mark the case
+// changed, and the window state.
 
 #include "app_shared/case_model.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdint>
 #include <functional>
 
 namespace app {
@@ -17,6 +18,8 @@ private slots:
     void newCaseForgetsChangesAndEmployerView();
     void savedCaseIsBoundToItsFile();
     void openedCaseReplacesTheCaseInOneStep();
+    void everyActionRunsTheCalculationOnce();
+    void aNewOrOpenedCaseRunsOnce();
 };
 
 void CaseModelTest::everyInputSignalsOnceAndMarksTheCaseChanged() {
@@ -94,6 +97,75 @@ void CaseModelTest::openedCaseReplacesTheCaseInOneStep() {
     QCOMPARE(model.filePath(), QStringLiteral("/daten/Gelesen.ein"));
     QVERIFY(!model.isDirty());
     QVERIFY(!model.employerView());
+}
+
+// The windows redraw from the result and the profile when the model signals, as the main window
+// and the side windows do.
+void readAsTheWindowsDo(CaseModel& model) {
+    QObject::connect(&model, &CaseModel::recalculated, &model, [&model] {
+        model.result();
+        model.profile();
+    });
+}
+
+void CaseModelTest::everyActionRunsTheCalculationOnce() {
+    struct Row {
+        const char* action;
+        std::function<void(CaseModel&)> apply;
+    };
+    const Row rows[] = {
+        {"gross bar step", [](CaseModel& m) { m.moveGrossBars(1501, 0); }},
+        {"year", [](CaseModel& m) { m.selectYear(engine::CalcYear::fromYear(1999), true); }},
+        {"month bar", [](CaseModel& m) { m.moveMonthBar(9); }},
+        {"tax class", [](CaseModel& m) { m.chooseTaxClass(1); }},
+        {"children", [](CaseModel& m) { m.chooseChildAllowances(2); }},
+        {"health slider", [](CaseModel& m) { m.moveHealthSlider(149); }},
+        {"table option", [](CaseModel& m) { m.chooseTable(true, false); }},
+        {"settings dialog closed",
+         [](CaseModel& m) {
+             engine::Case edited = m.currentCase();
+             edited.setChurchLiable(true, 8);
+             edited.setKnappschaft(true);
+             edited.profile().NetAdjustment1 = -30;
+             edited.setMonth(4);
+             edited.setHealthRate(14.2f);
+             m.edit([&edited](engine::Case& c) { c = edited; });
+         }},
+        {"search applied",
+         [](CaseModel& m) {
+             engine::Case searched = m.currentCase();
+             searched.setGross(engine::Money::whole(2750));
+             m.applySearched(searched);
+         }},
+    };
+    for (const Row& row : rows) {
+        CaseModel model(engine::StartValues{}, 6);
+        readAsTheWindowsDo(model);
+        model.moveGrossBars(1500, 0);
+        const std::int64_t before = model.currentCase().recalculations();
+        row.apply(model);
+        QVERIFY2(model.currentCase().recalculations() == before + 1, row.action);
+        QVERIFY2(model.currentCase().isCurrent(), row.action);
+    }
+}
+
+void CaseModelTest::aNewOrOpenedCaseRunsOnce() {
+    CaseModel model(engine::StartValues{}, 6);
+    readAsTheWindowsDo(model);
+    model.moveGrossBars(1500, 0);
+    model.reset(engine::StartValues{}, 2);
+    QCOMPARE(model.currentCase().recalculations(), std::int64_t{1});
+
+    // A file that no layout fits opens as a new case, calculated once.
+    model.load(engine::Case(engine::StartValues{}, 4), QString());
+    QCOMPARE(model.currentCase().recalculations(), std::int64_t{1});
+
+    // A read file comes calculated: taking it runs nothing more.
+    engine::Case opened(engine::StartValues{}, 3);
+    opened.setGross(engine::Money::whole(1234));
+    opened.recalculate();
+    model.load(opened, QStringLiteral("/daten/Gelesen.ein"));
+    QCOMPARE(model.currentCase().recalculations(), std::int64_t{1});
 }
 
 } // namespace app

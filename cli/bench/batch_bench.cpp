@@ -1,5 +1,4 @@
 #include "cli/batch_runner.h"
-#include "cli/load_start_values.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
 #include "cli_run.h"
 
+#include "cli/batch_runner.h"
 #include "cli/result_fields.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,51 @@ TEST(BatchRunner, AnEmptyInputGivesNoOutputAndSuccess) {
     EXPECT_EQ(run.exit, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
+}
+
+TEST(BatchRunner, EachLineRunsTheCalculationOnceUnlessAWordReadsTheResult) {
+    struct Row {
+        const char* line;
+        int runs;
+    };
+    const Row rows[] = {
+        {"--year 2004 --month 3 --class 1 --state west:2 --church 9 --children 1 --gross 2500 "
+         "NetAdjustment1=-50",
+         1},
+        {"--year 1998 --year 2002 --class 3 --no-church --gross 1800 --kv 13.9 --one-off 500", 1},
+        {"--year 2003 --month 8 --gross 640 --marginal-options rules=1,sliding-zone=1 "
+         "--knappschaft --class 5",
+         1},
+        {"--year 1995 --class 4 --children 2 --gross 7000 --no-relief --auto-child-benefit", 1},
+        // The exact method's defaults are taken from the result the options so far give.
+        {"--year 2004 --month 5 --gross 3000 --one-off 1500 --one-off-method exact "
+         "--exact-defaults",
+         2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        const engine::Case prototype;
+        cli::BatchRunner runner(prototype, true);
+        ASSERT_TRUE(runner.runLine(row.line, 1));
+        EXPECT_EQ(runner.lastCase().recalculations() - prototype.recalculations(), row.runs);
+    }
+}
+
+TEST(BatchRunner, AFieldWrittenBeforeTheExactDefaultsIsNotInThem) {
+    // The defaults come from the result of the last option, as the calculator shows it: a field
+    // write runs nothing, so where it stands before the double-click does not matter.
+    const auto run =
+        runCli({"--batch", "--json"},
+               "--year 2004 --month 6 --gross 3000 --one-off 2000 --one-off-method exact "
+               "BenefitInKind=400 --exact-defaults\n"
+               "--year 2004 --month 6 --gross 3000 --one-off 2000 --one-off-method exact "
+               "--exact-defaults BenefitInKind=400\n");
+    const auto out = lines(run.out);
+    ASSERT_EQ(out.size(), 2u) << run.out;
+    ASSERT_TRUE(out[0].starts_with("{\"line\":1,"));
+    ASSERT_TRUE(out[1].starts_with("{\"line\":2,"));
+    EXPECT_EQ(out[0].substr(9), out[1].substr(9));
+    EXPECT_NE(out[0].find("\"TaxableSoFar\":"), std::string::npos);
 }
 
 } // namespace

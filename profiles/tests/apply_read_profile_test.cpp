@@ -7,6 +7,7 @@
 #include "profiles/ein_file.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -126,6 +127,12 @@ TEST(ApplyReadProfile, ASavedCaseOpensWithTheSameInputsAndTheSameResult) {
              c.setOneOffPayment(2000);
          }},
         {"Vorschau 2005", 2005, 1, 3000, [](Case&) {}},
+        {"1996 über der Bemessungsgrenze, mit VL", 1996, 9, 9000,
+         [](Case& c) {
+             c.profile().VwlTransfer = 78;
+             c.profile().VlEmployerShare = 26;
+             c.recalculate();
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -213,6 +220,43 @@ TEST(ApplyReadProfile, TheFixtureOfTheOldProgramOpensWithItsRatesAndMonth) {
     EXPECT_EQ(p.ChildAllowances, 1.0f);
     EXPECT_EQ(p.Comment, "Herr Meier, Abteilung 3");
     EXPECT_GT(opened.result().Payout, Money());
+}
+
+TEST(ApplyReadProfile, OpeningRunsTheCalculationOnce) {
+    Case above(StartValues{}, 9);
+    above.selectYear(CalcYear::fromYear(1996), false);
+    above.setGross(Money::whole(9000));
+    above.setEastStates(true);
+    above.profile().VwlTransfer = 78;
+    const auto record = profiles::formatEinFile(above.profile(), common::NumberFormat::german());
+    ASSERT_TRUE(record.status.ok());
+
+    struct Row {
+        const char* file;
+        std::function<profiles::EinReadResult(engine::IncomeProfile&)> read;
+    };
+    const Row rows[] = {
+        {"current_89.ein",
+         [](engine::IncomeProfile& p) {
+             return profiles::readEinFile(testData("current_89.ein"), p);
+         }},
+        {"oldest_59.ein",
+         [](engine::IncomeProfile& p) {
+             return profiles::readEinFile(testData("oldest_59.ein"), p);
+         }},
+        {"1996 East above the ceilings, automatic voluntary values",
+         [&](engine::IncomeProfile& p) { return profiles::parseEinFile(record.bytes, p); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        Case opened(StartValues{}, 1);
+        const auto read = row.read(opened.profile());
+        ASSERT_TRUE(read.accepted()) << read.problem;
+        profiles::applyReadProfile(opened, read.profile);
+        opened.result();
+        std::as_const(opened).profile();
+        EXPECT_EQ(opened.recalculations(), 1);
+    }
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // written as JSON and as a row. Bad input must come back as a message, never as a crash.
 
 #include "cli/batch_runner.h"
-#include "cli/load_start_values.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cli/load_start_values.h"
+#include "cli/load_start_settings.h"
 
 #include "common/ini_file.h"
 #include "common/program_home.h"
@@ -6,14 +6,6 @@
 #include "presentation/year_captions.h"
 
 namespace cli {
-
-std::variant<engine::StartValues, common::Message> loadStartValues() {
-    auto settings = loadStartSettings();
-    if (auto* message = std::get_if<common::Message>(&settings)) {
-        return *message;
-    }
-    return common::startValues(std::get<common::StartSettings>(settings));
-}
 
 std::variant<common::StartSettings, common::Message> loadStartSettings() {
     common::StartSettingsContext context;
