@@ -362,12 +362,9 @@ float Case::marginalLimit() const {
     return lawValue(p.EastStates ? P::MarginalLimitEast : P::MarginalLimitWest);
 }
 
-params::Law Case::law() const {
-    const params::YearMonth now{m_profile.Year.year(), m_profile.Month};
-    if (m_lawChosen || m_params.law.period == now) {
-        return m_params.law;
-    }
-    return lawOf(m_profile.Year, m_profile.Month, m_start.year2005);
+const params::Law& Case::law() const {
+    syncLaw();
+    return m_params.law;
 }
 
 void Case::syncLaw() const {

@@ -68,7 +68,7 @@ public:
     }
     const YearParameters& params() const { return m_params; }
     // The law the case is calculated with: that of its year and month, or the one chosen.
-    params::Law law() const;
+    const params::Law& law() const;
     // Calculates the case with another law — typically one composed of groups of two periods
     // (params::compose) — until the next change of year. The law's amounts are taken to be in
     // the case's currency.

@@ -117,9 +117,28 @@ bool YearTables::changesWithin(ChangingRate rate, CalcYear y) {
     return false;
 }
 
+namespace {
+
+// The statutory law of every month of every calculation year, built at compile time: a change
+// of year or month takes it from here.
+constexpr auto kLaws = [] {
+    std::array<std::array<params::Law, 12>, CalcYear::kTableSize> t{};
+    for (int i = 0; i < CalcYear::kTableSize; ++i) {
+        for (int m = 1; m <= 12; ++m) {
+            t[static_cast<std::size_t>(i)][static_cast<std::size_t>(m - 1)] =
+                params::lawFor({CalcYear::kFirstCode + 1900 + i, m});
+        }
+    }
+    return t;
+}();
+
+} // namespace
+
 params::Law lawOf(CalcYear y, int month, const Year2005Values& v) {
     using params::P;
-    params::Law law = params::lawFor({y.year(), month});
+    params::Law law = y.isSelectable() || y.code == CalcYear::kFirstCode
+                          ? kLaws[at(y)][static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)]
+                          : params::lawFor({y.year(), month});
     if (y.code == CalcYear::kLastCode) {
         law[P::RvRate] = v.rvRate;
         law[P::AvRate] = v.avRate;
