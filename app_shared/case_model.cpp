@@ -8,8 +8,9 @@ CaseModel::CaseModel(const engine::StartValues& start, int month, QObject* paren
     : QObject(parent), m_case(start, month), m_fileName(qtText(kNewFileName)) {}
 
 void CaseModel::finishEdit() {
-    // Any recalculation ends the differences of a net one-off payment.
+    // Any recalculation ends the differences of a net one-off payment, and its mode.
     m_netOneOff.reset();
+    m_netOneOffMode = false;
     setDirty(true);
     emit recalculated();
 }
@@ -29,7 +30,19 @@ void CaseModel::applySearched(const engine::Case& searched) {
 void CaseModel::applyNetOneOff(const engine::Case& searched, const NetOneOffShown& shown) {
     m_case = searched;
     m_netOneOff = shown;
+    // The search that raised the gross has ended.
+    m_netOneOffMode = false;
     setDirty(true);
+    emit recalculated();
+}
+
+void CaseModel::endNetOneOff() {
+    m_netOneOffMode = false;
+    if (!m_netOneOff) {
+        return;
+    }
+    m_netOneOff.reset();
+    m_case.recalculate();
     emit recalculated();
 }
 
@@ -89,6 +102,7 @@ void CaseModel::editMonthCaption(const QString& text) {
 void CaseModel::reset(const engine::StartValues& start, int month) {
     m_case = engine::Case(start, month);
     m_netOneOff.reset();
+    m_netOneOffMode = false;
     m_fileName = qtText(kNewFileName);
     m_filePath.clear();
     m_employerView = false;
@@ -100,6 +114,7 @@ void CaseModel::reset(const engine::StartValues& start, int month) {
 void CaseModel::load(engine::Case loaded, const QString& path) {
     m_case = std::move(loaded);
     m_netOneOff.reset();
+    m_netOneOffMode = false;
     m_filePath = path;
     m_fileName = path.isEmpty() ? qtText(kNewFileName) : path.section(QLatin1Char('/'), -1);
     m_employerView = false;
