@@ -118,9 +118,7 @@ HourlyWageTable openingTable(const std::optional<Table>& memory,
 }
 
 std::string iniWageText(std::string_view stored, const common::NumberFormat& format) {
-    const std::string repaired =
-        common::repairDecimal(stored, format.decimal, common::DecimalRepair::Always);
-    const std::optional<double> value = common::parseSettingNumber(repaired, format.decimal);
+    const std::optional<double> value = common::parseHourlyWageSetting(stored, format.decimal);
     return presentation::fixedText(value ? engine::roundTwoDecimals(*value) : Money(), format);
 }
 
