@@ -8,8 +8,9 @@ CaseModel::CaseModel(const engine::StartValues& start, int month, QObject* paren
     : QObject(parent), m_case(start, month), m_fileName(qtText(kNewFileName)) {}
 
 void CaseModel::finishEdit() {
-    // Any recalculation ends the differences of a net one-off payment.
+    // Any recalculation ends the differences of a net one-off payment, and its mode.
     m_netOneOff.reset();
+    m_netOneOffMode = false;
     setDirty(true);
     emit recalculated();
 }
@@ -31,7 +32,19 @@ void CaseModel::applyNetOneOff(const engine::Case& searched, const NetOneOffShow
     m_case = searched;
     m_case.update();
     m_netOneOff = shown;
+    // The search that raised the gross has ended.
+    m_netOneOffMode = false;
     setDirty(true);
+    emit recalculated();
+}
+
+void CaseModel::endNetOneOff() {
+    m_netOneOffMode = false;
+    if (!m_netOneOff) {
+        return;
+    }
+    m_netOneOff.reset();
+    m_case.recalculate();
     emit recalculated();
 }
 
@@ -92,6 +105,7 @@ void CaseModel::reset(const engine::StartValues& start, int month) {
     m_case = engine::Case(start, month);
     m_case.update();
     m_netOneOff.reset();
+    m_netOneOffMode = false;
     m_fileName = qtText(kNewFileName);
     m_filePath.clear();
     m_employerView = false;
@@ -104,6 +118,7 @@ void CaseModel::load(engine::Case loaded, const QString& path) {
     m_case = std::move(loaded);
     m_case.update();
     m_netOneOff.reset();
+    m_netOneOffMode = false;
     m_filePath = path;
     m_fileName = path.isEmpty() ? qtText(kNewFileName) : path.section(QLatin1Char('/'), -1);
     m_employerView = false;

@@ -80,6 +80,14 @@ public:
     // recalculation.
     void applyNetOneOff(const engine::Case& searched, const NetOneOffShown& shown);
     const std::optional<NetOneOffShown>& netOneOff() const { return m_netOneOff; }
+    // NetOneOffMode: on while a net one-off payment is being entered and while the breakdown
+    // works with the differences shown; a search for a payout is refused while it is on and
+    // differences are shown. Every change of the case switches it off.
+    bool netOneOffMode() const { return m_netOneOffMode; }
+    void setNetOneOffMode(bool on) { m_netOneOffMode = on; }
+    // The net one-off prompt given up: the mode ends and the case is recalculated once, which
+    // hides shown differences; the case is as changed as it was.
+    void endNetOneOff();
 
     // New: a fresh case with the start values, not changed, employee view.
     void reset(const engine::StartValues& start, int month);
@@ -112,6 +120,7 @@ private:
 
     engine::Case m_case;
     std::optional<NetOneOffShown> m_netOneOff;
+    bool m_netOneOffMode = false;
     bool m_dirty = false;
     QString m_fileName;
     QString m_filePath;

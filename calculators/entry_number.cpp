@@ -6,7 +6,10 @@
 
 namespace calculators {
 
-std::optional<engine::Money> entryNumber(std::string_view text,
+namespace {
+
+// The number as typed, unbounded.
+std::optional<engine::Money> typedNumber(std::string_view text,
                                          const common::NumberFormat& format) {
     // A single period in a text without the decimal comma is a decimal symbol typed the other
     // way ("7.5", "12.35"), never a grouping symbol: these boxes never show grouped numbers.
@@ -21,10 +24,23 @@ std::optional<engine::Money> entryNumber(std::string_view text,
     } else {
         value = presentation::parseAmountText(text, format);
     }
+    return value;
+}
+
+} // namespace
+
+std::optional<engine::Money> entryNumber(std::string_view text,
+                                         const common::NumberFormat& format) {
+    const std::optional<engine::Money> value = typedNumber(text, format);
     if (!value) {
         return std::nullopt;
     }
     return engine::max(-kEntryLimit, engine::min(*value, kEntryLimit));
+}
+
+bool entryBeyondLimit(std::string_view text, const common::NumberFormat& format) {
+    const std::optional<engine::Money> value = typedNumber(text, format);
+    return value && (*value > kEntryLimit || *value < -kEntryLimit);
 }
 
 engine::Money entryOrZero(std::string_view text, const common::NumberFormat& format) {

@@ -20,4 +20,7 @@ std::optional<engine::Money> entryNumber(std::string_view text, const common::Nu
 // The number, or 0 for an empty, blank or non-numeric text.
 engine::Money entryOrZero(std::string_view text, const common::NumberFormat& format);
 
+// Whether the text is a number beyond the limit, which the entries would count as the limit.
+bool entryBeyondLimit(std::string_view text, const common::NumberFormat& format);
+
 } // namespace calculators

@@ -17,8 +17,6 @@ using engine::Money;
 
 // The car window's number boxes take up to 100 million.
 constexpr std::int64_t kMaxCarCents = 100'000'000'00;
-// The benefit-in-kind box of the settings dialog holds up to 99999,99.
-constexpr Money kMaxBenefit = Money::fromCents(99'999'99);
 // The statistics' gross is a monthly amount of the sliders' range.
 constexpr std::int64_t kMaxStatisticsCents = 30'000'99;
 
@@ -172,8 +170,12 @@ std::optional<std::string> applyCompanyCar(engine::Case& c, const CalculatorOpti
     in.familyTripsPerMonth = car.familyTripsPerMonth;
     in.driverFamilyTrips = options.driverFamilyTrips;
     const Money total = calculators::companyCarBenefit(in).total;
-    if (total > kMaxBenefit) {
-        return "--company-car: geldwerter Vorteil über 99999.99";
+    if (const auto refusal = calculators::benefitRefusal(total, common::NumberFormat::german())) {
+        std::string text = "--company-car:";
+        for (const std::string& line : refusal->lines) {
+            text += " " + line;
+        }
+        return text;
     }
     c.profile().BenefitInKind = static_cast<float>(total.toDouble());
     c.recalculate();

@@ -14,7 +14,7 @@ namespace {
 using engine::Money;
 
 // Far beyond any gross of the calculator, still exact in cents.
-constexpr std::int64_t kMaxCurveCents = 100'000'000'00;
+constexpr std::int64_t kMaxCurveCents = insight::kMaxCurveGross.cents();
 
 std::optional<std::string> parseRange(std::string_view value, CurveOptions& options) {
     const std::string wrong =

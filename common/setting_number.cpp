@@ -98,6 +98,12 @@ std::optional<float> parseSettingSingle(std::string_view value,
     return parse<float>(value, systemDecimalSeparator);
 }
 
+std::optional<double> parseHourlyWageSetting(std::string_view stored,
+                                             std::string_view systemDecimalSeparator) {
+    return parseSettingNumber(repairDecimal(stored, systemDecimalSeparator, DecimalRepair::Always),
+                              systemDecimalSeparator);
+}
+
 std::optional<long> parseWholeNumber(std::string_view value) {
     if (value.starts_with('+')) {
         value.remove_prefix(1);

@@ -28,6 +28,10 @@ std::optional<double> parseSettingNumber(std::string_view value,
 // The same for the fields held as Single: the decimal text rounded once, to the nearest float.
 std::optional<float> parseSettingSingle(std::string_view value,
                                         std::string_view systemDecimalSeparator);
+// A preset hourly wage of section "Stundenlohn" as the hourly-wage calculator takes it: the
+// first foreign separator repaired, then a number; empty when it is none.
+std::optional<double> parseHourlyWageSetting(std::string_view stored,
+                                             std::string_view systemDecimalSeparator);
 // An optional sign and digits only.
 std::optional<long> parseWholeNumber(std::string_view value);
 

@@ -1,7 +1,10 @@
 #include "editor/settings_save.h"
 
 #include "common/setting_key.h"
+#include "common/setting_number.h"
 #include "common/start_settings.h"
+#include "common/text_encoding.h"
+#include "engine/start_values.h"
 
 namespace editor {
 
@@ -23,6 +26,53 @@ common::Message editorMessage(common::MessageIcon icon, std::vector<std::string>
 
 std::string flag(bool on, std::string_view onText) {
     return on ? std::string(onText) : std::string("0");
+}
+
+const std::string& entryValue(const std::vector<SettingEntry>& entries, std::string_view section,
+                              std::string_view key) {
+    for (const SettingEntry& entry : entries) {
+        if (entry.section == section && entry.key == key) {
+            return entry.value;
+        }
+    }
+    static const std::string kNone;
+    return kNone;
+}
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// The child allowances of a new case (0 to 99,5 in halves) and the preset hourly wages (numbers
+// of 0 or more that the calculator reads whole; an empty field counts 0 there).
+std::optional<std::string> heldFault(const std::vector<SettingEntry>& entries,
+                                     const common::StartSettings& read, std::string_view decimal) {
+    if (!engine::childAllowancesHeld(read.newCase.childAllowances)) {
+        return "Kinderfreibeträge " +
+               inQuotes(entryValue(entries, kSectionStarteinstellungen, "Kinderfreibeträge")) +
+               ": möglich sind 0 bis 99,5 in halben Schritten.";
+    }
+    for (int n = 0; n <= 6; ++n) {
+        const std::string key = std::to_string(n);
+        const std::string& wage = entryValue(entries, kSectionStundenlohn, key);
+        const std::string field = "Stundenlohn " + std::to_string(n + 1) + " " + inQuotes(wage);
+        const common::SettingKey* setting = common::findSettingKey(kSectionStundenlohn, key);
+        const std::size_t readable = setting->calculator.bufferSize - 1;
+        if (common::utf8Length(wage) > readable) {
+            return field + ": Gehaltora liest nur " + std::to_string(readable) + " Zeichen.";
+        }
+        if (wage.empty()) {
+            continue;
+        }
+        const std::optional<double> number = common::parseHourlyWageSetting(wage, decimal);
+        if (!number) {
+            return field + ": keine Zahl.";
+        }
+        if (*number < 0) {
+            return field + ": ein Stundenlohn kann nicht negativ sein.";
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -106,13 +156,20 @@ std::optional<common::Message> calculatorRefusal(const std::vector<SettingEntry>
     common::StartSettingsContext context;
     context.systemDecimalSeparator = std::string(decimal);
     const common::StartSettingsResult read = common::ReadStartSettings(document, context);
-    if (!read.error) {
-        return std::nullopt;
+    if (read.error) {
+        return editorMessage(common::MessageIcon::Exclamation,
+                             {std::string(kSaveRefused),
+                              "Mit diesem Wert könnte Gehaltora nicht starten:",
+                              read.error->description, "Bitte korrigieren Sie die Eingabe."});
     }
-    return editorMessage(common::MessageIcon::Exclamation,
-                         {std::string(kSaveRefused),
-                          "Mit diesem Wert könnte Gehaltora nicht starten:",
-                          read.error->description, "Bitte korrigieren Sie die Eingabe."});
+    // Values the calculator starts with but could not hold: it would count them wrongly.
+    if (std::optional<std::string> fault = heldFault(entries, read.settings, decimal)) {
+        return editorMessage(common::MessageIcon::Exclamation,
+                             {std::string(kSaveRefused),
+                              "Mit diesem Wert könnte Gehaltora nicht richtig rechnen:", *fault,
+                              "Bitte korrigieren Sie die Eingabe."});
+    }
+    return std::nullopt;
 }
 
 SaveResult saveSettingsForm(const common::IniFile& file, const SettingsForm& form,

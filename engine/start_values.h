@@ -24,6 +24,13 @@ struct Year2005Values {
     float knappschaftExtraRate = 6.4f;      // KNAZUP
 };
 
+// The child allowances a case counts with: 0 to 99,5 in halves, as the main window offers them.
+inline constexpr double kMaxChildAllowances = 99.5;
+constexpr bool childAllowancesHeld(double allowances) {
+    return allowances >= 0 && allowances <= kMaxChildAllowances &&
+           static_cast<double>(static_cast<int>(allowances * 2)) == allowances * 2;
+}
+
 // Start values of a new case.
 struct NewCaseValues {
     float kvRate = 13.5f;                 // KVB

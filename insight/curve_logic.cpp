@@ -139,6 +139,9 @@ std::variant<CurveRange, std::string> checkedCurveRange(Money from, Money to, Mo
     if (to <= from) {
         return std::string("Das Ende des Bereichs muss über seinem Anfang liegen.");
     }
+    if (to > kMaxCurveGross || step > kMaxCurveGross) {
+        return std::string("Bruttobeträge und Schrittweite gehen bis höchstens 100.000.000,00.");
+    }
     if (step < Money::fromCents(1)) {
         return std::string("Die Schrittweite muss mindestens 0,01 betragen.");
     }

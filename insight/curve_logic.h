@@ -21,6 +21,10 @@ namespace insight {
 // More points than this are refused: a million recalculations are seconds, not minutes.
 inline constexpr std::size_t kMaxCurvePoints = 1'000'000;
 
+// The highest gross a range reaches (a hundred million): beyond it the float arithmetic of the
+// tariff no longer tells one step from the next.
+inline constexpr engine::Money kMaxCurveGross = engine::Money::whole(100'000'000);
+
 struct CurveRange {
     engine::Money from;
     engine::Money to;

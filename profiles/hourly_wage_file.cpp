@@ -129,6 +129,10 @@ HourlyWageRead readHourlyWageFile(const std::filesystem::path& path) {
     return fromRead(readRecordFile(path, hourlyWageLayout()));
 }
 
+std::vector<RecordValue> hourlyWageValues(const HourlyWageTable& table) {
+    return toValues(table);
+}
+
 RecordBytes formatHourlyWageFile(const HourlyWageTable& table) {
     return formatRecord(toValues(table), hourlyWageLayout());
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace profiles {
 
@@ -47,6 +48,9 @@ struct HourlyWageRead {
 
 HourlyWageRead parseHourlyWageFile(std::string_view bytes);
 HourlyWageRead readHourlyWageFile(const std::filesystem::path& path);
+
+// The fields of the table in file order, as hourlyWageLayout() names them.
+std::vector<RecordValue> hourlyWageValues(const HourlyWageTable& table);
 
 RecordBytes formatHourlyWageFile(const HourlyWageTable& table);
 // Creates or replaces path atomically; on failure the old file is as it was.

@@ -1,5 +1,6 @@
 #include "provision/before_after_window.h"
 
+#include "app_shared/amount_input.h"
 #include "app_shared/qt_text.h"
 #include "common/ini_file.h"
 #include "common/program_home.h"
@@ -124,6 +125,12 @@ BeforeAfterWindow::BeforeAfterWindow(app::WindowContext& context, BeforeAfterDat
     grid->addWidget(label(this, QStringLiteral("Steuer- und SV-Ersparnis"), {}, true), row, 0);
     m_saving = cell(this, QStringLiteral("Ersparnis"), true);
     grid->addWidget(m_saving, row++, 2);
+    if (const std::optional<std::string> replaced = replacedByVariants(m_data.base, style())) {
+        auto* line = label(this, qtText(*replaced), QStringLiteral("Ersetzt"));
+        app::setRed(line, true);
+        line->setWordWrap(true);
+        grid->addWidget(line, row++, 0, 1, 3);
+    }
 
     auto* buttons = new QHBoxLayout;
     auto* print = new QPushButton(QStringLiteral("&Drucken"), this);

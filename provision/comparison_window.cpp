@@ -182,6 +182,12 @@ void ComparisonWindow::buildHeader(QWidget* area) {
     auto* header = new QVBoxLayout;
     header->addLayout(top);
     header->addLayout(second);
+    if (const std::optional<std::string> replaced = replacedByVariants(m_data.base, s);
+        replaced && !wage) {
+        auto* line = label(area, qtText(*replaced), QStringLiteral("Ersetzt"));
+        app::setRed(line, true);
+        header->addWidget(line);
+    }
     grid->addLayout(header, 0, 0, 1, 5);
     if (wage) {
         grid->addWidget(label(area, QStringLiteral("Änderungen der Abgaben bei Lohnerhöhungen"),

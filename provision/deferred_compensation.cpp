@@ -1,6 +1,7 @@
 #include "provision/deferred_compensation.h"
 
 #include "provision/variants.h"
+#include "settings_dialog/box_ranges.h"
 
 #include <array>
 #include <string>
@@ -63,6 +64,15 @@ DeferredCompensationTexts deferredCompensationTexts(const engine::Case& c, Dialo
                         "SV-Freiheit gilt nur bis zum Jahr 2008!"};
     }
     return t;
+}
+
+std::optional<common::Message> contributionRefusal(std::optional<Money> typed,
+                                                   const common::NumberFormat& format) {
+    const settings_dialog::BoxRange range{"Betrag", "Monatliche Zahlung", 0,
+                                          settings_dialog::kMaxBoxAmount};
+    return settings_dialog::boxRefusal(
+        range, typed ? std::optional<double>(typed->toDouble()) : std::nullopt, std::nullopt,
+        format);
 }
 
 void applyDeferredCompensation(engine::Case& c, DialogKind kind, Money amount) {

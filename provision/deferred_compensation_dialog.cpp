@@ -76,10 +76,21 @@ DeferredCompensationDialog::DeferredCompensationDialog(app::WindowContext& conte
 
 void DeferredCompensationDialog::takeOver() {
     const QString text = m_amount->text().trimmed();
+    if (text.isEmpty()) {
+        m_takenOver = engine::Money();
+        accept();
+        return;
+    }
+    // The box lets only digits and separators in; "1,2,3" is still possible and asked again.
     const std::optional<engine::Money> typed = app::parseAmount(text, context().format());
-    // An empty box counts as 0; so does what is no number (the box lets only digits and
-    // separators in, "," alone is still possible).
-    m_takenOver = typed.value_or(engine::Money()).roundedToCents();
+    if (const std::optional<common::Message> refusal =
+            contributionRefusal(typed, context().format())) {
+        context().prompts().message(*refusal);
+        m_amount->setFocus();
+        m_amount->selectAll();
+        return;
+    }
+    m_takenOver = typed->roundedToCents();
     accept();
 }
 

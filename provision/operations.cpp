@@ -145,7 +145,7 @@ std::optional<ComparisonData> runGrossComparison(const engine::Case& c, Dialogue
     if (!amount || *amount < Money()) {
         return std::nullopt;
     }
-    if (c.profile().GrossMonthly < *amount) {
+    if (grossBelowAmount(c, *amount)) {
         tell(dialogue, MessageId::NoSensibleResultNotice);
         return std::nullopt;
     }
@@ -175,7 +175,7 @@ std::optional<ComparisonData> runNetComparison(const engine::Case& c, Dialogue& 
         if (!waiver || *waiver <= Money()) {
             return std::nullopt;
         }
-        if (gross <= *waiver) {
+        if (grossNotAboveAmount(c, *waiver)) {
             tell(dialogue, MessageId::NoSensibleResult);
             return std::nullopt;
         }
@@ -213,7 +213,7 @@ std::optional<ComparisonData> runLazGrossComparison(const engine::Case& c, Dialo
     if (!amount || *amount < Money()) {
         return std::nullopt;
     }
-    if (c.profile().GrossMonthly < *amount) {
+    if (grossBelowAmount(c, *amount)) {
         tell(dialogue, MessageId::NoSensibleResult);
         return std::nullopt;
     }
@@ -248,7 +248,7 @@ std::optional<ComparisonData> runLazTotalComparison(const engine::Case& c, Dialo
     if (!deposit || *deposit <= Money()) {
         return std::nullopt;
     }
-    if (gross <= *deposit) {
+    if (grossNotAboveAmount(c, *deposit)) {
         tell(dialogue, MessageId::NoSensibleResult);
         return std::nullopt;
     }
@@ -259,7 +259,7 @@ std::optional<ComparisonData> runLazTotalComparison(const engine::Case& c, Dialo
     }
     const SlotAmounts laz = slotAmounts(found.reached);
     const Money amount = found.contribution + laz.lazSvSaving;
-    if (gross <= amount) {
+    if (grossNotAboveAmount(c, amount)) {
         tell(dialogue, MessageId::NoSensibleResult);
         return std::nullopt;
     }
@@ -285,7 +285,7 @@ std::optional<BeforeAfterData> runBeforeAfterComparison(const engine::Case& c, D
     if (!amount || *amount < Money()) {
         return std::nullopt;
     }
-    if (c.profile().GrossMonthly < *amount) {
+    if (grossBelowAmount(c, *amount)) {
         tell(dialogue, MessageId::NoSensibleResult);
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include "provision/comparison_window.h"
 #include "provision/deferred_compensation_dialog.h"
 #include "provision/operations.h"
+#include "settings_dialog/net_adjustments.h"
 
 #include <QApplication>
 
@@ -90,6 +91,11 @@ template <typename Run> void change(app::WindowContext& context, Run run) {
 
 void deferredCompensation(app::WindowContext& context, engine::Case& edited, int kind) {
     const auto dialogKind = static_cast<DialogKind>(std::clamp(kind, 0, 3));
+    // U-Kasse and LAZ-Konto exist from 1999, Pensionskasse and Pensionsfonds from 2002.
+    if (!settings_dialog::deferredCompensationOffered(
+            edited.profile().Year)[static_cast<std::size_t>(dialogKind)]) {
+        return;
+    }
     DeferredCompensationDialog dialog(context, edited, dialogKind, ownerWindow(context));
     context.runModal(dialog);
     const std::optional<Money> amount = dialog.takenOver();

@@ -214,8 +214,7 @@ std::optional<common::Message> entryRefusal(const engine::Case& c, EntryCheck ch
         break;
     case EntryCheck::Deduction:
     case EntryCheck::DeductionProjection:
-        if (amountOf(p.TaxFreeMonthly) != Money() || amountOf(p.NetAdjustment2) != Money() ||
-            amountOf(p.DirectInsurance) != Money()) {
+        if (amountOf(p.TaxFreeMonthly) > Money() || amountOf(p.NetAdjustment2) > Money()) {
             return provisionMessage(check == EntryCheck::Deduction
                                         ? MessageId::DeductionSet
                                         : MessageId::DeductionSetProjection);
@@ -228,6 +227,33 @@ std::optional<common::Message> entryRefusal(const engine::Case& c, EntryCheck ch
         break;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> replacedByVariants(const engine::Case& c, const TextStyle& style) {
+    const engine::IncomeProfile& p = c.profile();
+    std::vector<std::string> parts;
+    if (const Money premium = amountOf(p.DirectInsurance); premium != Money()) {
+        parts.push_back("die Direktversicherung von " + style.amount(premium));
+    }
+    if (const Money deduction = amountOf(p.NetAdjustment2); deduction < Money()) {
+        parts.push_back("der Nettoabzug 2 von " + style.amount(-deduction));
+    }
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    std::string line = "In allen Varianten ersetzt: ";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        line += (i > 0 ? " und " : "") + parts[i];
+    }
+    return line + " des Falls.";
+}
+
+bool grossBelowAmount(const engine::Case& c, Money amount) {
+    return engine::intOf(c.profile().GrossMonthly) < engine::intOf(amount);
+}
+
+bool grossNotAboveAmount(const engine::Case& c, Money amount) {
+    return engine::intOf(c.profile().GrossMonthly) <= engine::intOf(amount);
 }
 
 bool crossesKvCeiling(const engine::Case& c, Money amount) {

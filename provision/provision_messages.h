@@ -72,11 +72,20 @@ common::Message wageIncreaseLimitMessage(const TextStyle& style);
 
 // The checks an operation runs, in its own order.
 enum class EntryCheck { NoGross, OneOff, Deduction, DeductionProjection, GrossLimit };
-// The refusal of one check, or nothing when the case passes it. Any tax-free amount, net
-// deduction 2 or direct-insurance premium other than 0 is refused: a comparison would
-// otherwise overwrite it without a word.
+// The refusal of one check, or nothing when the case passes it. The deduction check refuses a
+// tax-free amount or a net deduction 2 above 0, as its message says; what else the variants
+// replace, the windows name (replacedByVariants).
 std::optional<common::Message> entryRefusal(const engine::Case& c, EntryCheck check,
                                             const TextStyle& style, bool limitExclamation = false);
+
+// The line a comparison window shows when the case holds what its variants replace: a direct
+// insurance, or a net deduction 2 (below 0, a deduction). Empty otherwise.
+std::optional<std::string> replacedByVariants(const engine::Case& c, const TextStyle& style);
+
+// E5a: the whole part of the gross is below the whole part of amount (3000 against 3000,50
+// runs); E5b: it is not above it.
+bool grossBelowAmount(const engine::Case& c, engine::Money amount);
+bool grossNotAboveAmount(const engine::Case& c, engine::Money amount);
 
 // W1: the gross lies above the health-insurance ceiling and gross − amount below it.
 bool crossesKvCeiling(const engine::Case& c, engine::Money amount);

@@ -118,6 +118,11 @@ SearchOutcome found(const Case& work, Money value, Money reached) {
 
 SearchOutcome grossForPayout(const Case& current, Money target) {
     target = cents(target);
+    // The payout already meets the target: the gross stays as it is, even where a neighbouring
+    // cent of gross would give the same payout.
+    if (cents(current.result().Payout) == target) {
+        return found(current, current.profile().GrossMonthly, target);
+    }
     // The fixed-point step of the payout: it converges wherever the payout rises by less than
     // the gross does.
     Case work = current;

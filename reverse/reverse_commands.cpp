@@ -127,7 +127,7 @@ void Commands::directGross(int button) {
 }
 
 bool Commands::refusesNetSearch() const {
-    if (model().netOneOff()) {
+    if (model().netOneOffMode() && model().netOneOff()) {
         prompts().message(netOneOffFirstRefusal());
         return true;
     }
@@ -234,14 +234,17 @@ void Commands::netOneOff() {
     if (model().euroDisplayMode()) {
         return;
     }
+    model().setNetOneOffMode(true);
     const engine::Case before = model().currentCase();
     const Typed typed = ask(prompts(), netOneOffRequest(before, options()), m_context.format());
     if (typed.answered != Answered::Amount) {
+        model().endNetOneOff();
         return;
     }
     const Money net = typed.amount;
     switch (netOneOffPath(before, net)) {
     case NetOneOffPath::Nothing:
+        model().endNetOneOff();
         return;
     case NetOneOffPath::Cleared:
         model().applySearched(clearedOneOff(before));
@@ -260,6 +263,8 @@ void Commands::netOneOff() {
                                             outcome->searched.profile().GrossMonthly,
                                             before.result(), outcome->searched.result()};
             model().applyNetOneOff(outcome->searched, shown);
+        } else {
+            model().setNetOneOffMode(false);
         }
         // The small payment raises the monthly gross: a miss is one of the payout.
         if (const auto message = searchMessage(*outcome, Target::Payout, before, options())) {
@@ -268,6 +273,7 @@ void Commands::netOneOff() {
         return;
     }
     case NetOneOffPath::Large:
+        model().setNetOneOffMode(false);
         break;
     }
     if (before.refusesOneOff()) {

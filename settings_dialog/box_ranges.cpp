@@ -38,7 +38,7 @@ constexpr BoxRange kRanges[] = {
     // "Versorg."
     {"Versorgungsbezuege", "Versorgungsbezüge", 0, kMax, BoxLimit::Gross},
     // "Sonst1"
-    {"Vorteil", "geldwerter Vorteil", 0, kMax},
+    {kBenefitInKindBox, "geldwerter Vorteil", 0, kMax},
     {"Direktversicherung", "Direktversicherung", 0, kMax},
     {"KammerProzent", "Kammerbeitrag %", 0, 100},
     {"KammerAb", "Kammerbeitrag ab", 0, kMax},

@@ -19,6 +19,10 @@ namespace settings_dialog {
 // up to this size, and the panels show it without cutting.
 inline constexpr double kMaxBoxAmount = 99999.99;
 
+// The box of BenefitInKind, "geldwerter Vorteil"; the company-car window refuses what it
+// cannot hold.
+inline constexpr std::string_view kBenefitInKindBox = "Vorteil";
+
 enum class BoxLimit {
     None,
     Contribution, // an employer subsidy: not above the contribution in the box named by `other`

@@ -31,6 +31,8 @@ OtherItemsPage::OtherItemsPage(PageContext& context, QWidget* parent)
     for (int kind = 0; kind < 4; ++kind) {
         offerTool(deferred[kind], app::kToolDeferredCompensation, kind);
     }
+    // The year decides further which of them are offered (refresh).
+    m_deferredToolOffered = m_ui->UKasse->isEnabled();
     offerTool(m_ui->Pfaendung, app::kToolGarnishment);
     connect(m_ui->Kurzfristig, &QCheckBox::clicked, this,
             [this](bool on) { edit([on](engine::Case& c) { c.setShortTermEmployment(on); }); });
@@ -81,8 +83,10 @@ void OtherItemsPage::refresh(Reload) {
         deferredCompensationStatusTips(edited(), settings().eurInsteadOfSymbol, format());
     const std::array<QPushButton*, 4> buttons = {m_ui->UKasse, m_ui->LazKonto, m_ui->Pensionskasse,
                                                  m_ui->Pensionsfonds};
+    const std::array<bool, 4> offered = deferredCompensationOffered(p.Year);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->setStatusTip(qtText(tips[i]));
+        buttons[i]->setEnabled(m_deferredToolOffered && offered[i]);
     }
 }
 

@@ -30,6 +30,8 @@ private:
     std::unique_ptr<Ui::OtherItemsPage> m_ui;
     std::array<QLineEdit*, 3> m_names{};
     std::array<QLineEdit*, 3> m_amounts{};
+    // Whether the deferred-compensation window is there to be opened at all.
+    bool m_deferredToolOffered = false;
 };
 
 } // namespace settings_dialog

@@ -77,6 +77,28 @@ double tariffTax(double z, int splitting, int taxClass, const YearSnapshot& year
     return engine::tariffForClass(x, year.year, year.reliefOff, taxClass);
 }
 
+// The period as an exact fraction of a year, 1 / (yearFraction / perYear): a month is 1/12, a
+// day 1/360, a week 7/360. The tax of the period divides by the Single factor of PeriodValues;
+// the church tax's child deduction takes the exact share.
+struct PeriodShare {
+    std::int64_t yearFraction; // n: periods in perYear years
+    std::int64_t perYear;      // d
+};
+
+PeriodShare periodShare(Period period) {
+    switch (period) {
+    case Period::Month:
+        return {12, 1};
+    case Period::Year:
+        return {1, 1};
+    case Period::Day:
+        return {360, 1};
+    case Period::Week:
+        return {360, 7};
+    }
+    return {12, 1};
+}
+
 std::string numberWithDecimal(int whole, int tenth, const common::NumberFormat& format) {
     return std::to_string(whole) + format.decimal + std::to_string(tenth);
 }
@@ -235,14 +257,21 @@ TablePage computePage(const YearSnapshot& year, const TableRequest& request,
             }
             case TableValue::Church8:
             case TableValue::Church9: {
-                double base = tax.toDouble();
+                // rate · (tax − deduction) / 100 with the period's share n/d of a year: taken as
+                // rate · (tax · n − deduction · n) / (100 · n) on exact decimals, so that a
+                // half cent rounds the same way in every row.
+                const PeriodShare share = periodShare(request.period);
+                Money base = tax * share.yearFraction;
                 if (request.view == TableView::Children && year.churchChildDeduction) {
-                    // 12,50 a month per child allowance and child factor, for the period.
-                    base -= 12.5 * 12 / f * childRule(request.childClass, {}).childFactor * 0.5 *
-                            column;
+                    // 12,50 a month per child allowance and child factor, 150 a year, for the
+                    // period: 75 a year per child factor and column, times d / n.
+                    base -= Money::whole(75 * childRule(request.childClass, {}).childFactor *
+                                         column * share.perYear);
                 }
                 cell.amount =
-                    engine::max(engine::roundTwoDecimals(churchRate * base / 100), Money());
+                    engine::max(engine::roundTwoDecimals(base, engine::Rate::whole(churchRate),
+                                                         100 * share.yearFraction),
+                                Money());
                 cell.text = presentation::fixedText(cell.amount, format);
                 break;
             }

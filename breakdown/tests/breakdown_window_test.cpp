@@ -136,6 +136,39 @@ private slots:
         QVERIFY(f.model().netOneOff().has_value());
     }
 
+    void closingEndsTheNetOneOffMode() {
+        ContextFixture f;
+        f.chooseYear(2001);
+        f.commands().setYear(engine::CalcYear::fromYear(2001),
+                             QStringLiteral("Direkteingabe &Netto (DM)"));
+        f.setGross(4000, 0);
+        breakdown::registerCommands(f.commands(), f.context());
+        reverse::registerCommands(f.commands(), f.context());
+        f.prompts().answerInput(QStringLiteral("200"));
+        f.commands().run(QStringLiteral("actNettoeinmalzahlung"));
+        // A second small one is refused and leaves the mode on: a gross from net is refused too.
+        f.prompts().answerInput(QStringLiteral("100"));
+        f.commands().run(QStringLiteral("actNettoeinmalzahlung"));
+        QVERIFY(f.model().netOneOffMode());
+        const std::size_t asked = f.prompts().shown().size();
+        f.commands().run(QStringLiteral("actDirekteingabeNetto"));
+        QCOMPARE(f.prompts().shown().size(), asked + 1);
+        QCOMPARE(f.prompts().shown().back().lines,
+                 QStringList{QStringLiteral("Bitte zuerst Nettoeinmalzahlung auf Null setzen!")});
+        bool inMode = false;
+        onNextWindow([&](QWidget& w) {
+            inMode = f.model().netOneOffMode();
+            QCOMPARE(text(w, QStringLiteral("KopfAN")), QStringLiteral("plus Monat"));
+        });
+        QVERIFY(f.commands().click(QStringLiteral("KrankBei"), Qt::RightButton));
+        QVERIFY(inMode);
+        QVERIFY(!f.model().netOneOffMode());
+        QVERIFY(f.model().netOneOff().has_value());
+        // Now the gross from net asks for its target.
+        f.commands().run(QStringLiteral("actDirekteingabeNetto"));
+        QCOMPARE(f.prompts().shown().back().title, QStringLiteral("Brutto für Wunschnetto"));
+    }
+
     void printsIntoAPdf() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
             QSKIP("poppler-utils are not installed");

@@ -1,6 +1,9 @@
 #include "calculators/company_car/company_car.h"
 
 #include "calculators/entry_number.h"
+#include "settings_dialog/box_ranges.h"
+
+#include <algorithm>
 
 namespace calculators {
 
@@ -39,6 +42,23 @@ CompanyCarBenefit companyCarBenefit(const CompanyCarInputs& in) {
     const Money car = engine::exact::centsSaturated(
         engine::exact::roundDiv(listPrice * rate, Wide{200'000'000'000}));
     return {car, car + in.furtherBenefit};
+}
+
+std::optional<common::Message> entryRefusal(std::string_view caption, std::string_view text,
+                                            const common::NumberFormat& format) {
+    if (!entryBeyondLimit(text, format)) {
+        return std::nullopt;
+    }
+    const settings_dialog::BoxRange range{{}, caption, 0, kEntryLimit.toDouble()};
+    return settings_dialog::boxRefusal(range, std::nullopt, std::nullopt, format);
+}
+
+std::optional<common::Message> benefitRefusal(Money total, const common::NumberFormat& format) {
+    const auto ranges = settings_dialog::boxRanges();
+    const auto box = std::find_if(ranges.begin(), ranges.end(), [](const auto& range) {
+        return range.box == settings_dialog::kBenefitInKindBox;
+    });
+    return settings_dialog::boxRefusal(*box, total.toDouble(), std::nullopt, format);
 }
 
 CompanyCarInputs inputsOf(const profiles::CompanyCar& car, const common::NumberFormat& format) {

@@ -3,11 +3,13 @@
 // (1,5 % from 2003 when chosen) for private use, 0,03 % per km for trips between home and work,
 // 0,002 % per km and trip for family home trips; a driver raises a distance rule by half.
 
+#include "common/message.h"
 #include "common/number_format.h"
 #include "engine/calc_year.h"
 #include "engine/money.h"
 #include "profiles/company_car_file.h"
 
+#include <optional>
 #include <string_view>
 
 namespace calculators {
@@ -41,6 +43,15 @@ constexpr bool onePointFiveOffered(engine::CalcYear year) {
 
 // The inputs of a car as its file keeps them (texts; a text that is no number counts 0).
 CompanyCarInputs inputsOf(const profiles::CompanyCar& car, const common::NumberFormat& format);
+
+// What keeps a car's benefit out of the case, worded as the settings dialog's boxes word it:
+// an entry beyond what the window counts with (named by caption), or a total that the
+// benefit-in-kind box "geldwerter Vorteil" cannot hold (below 0 or above 99.999,99). Every path
+// into BenefitInKind asks here; empty when the value may go in.
+std::optional<common::Message> entryRefusal(std::string_view caption, std::string_view text,
+                                            const common::NumberFormat& format);
+std::optional<common::Message> benefitRefusal(engine::Money total,
+                                              const common::NumberFormat& format);
 
 inline constexpr std::string_view kDriverTip =
     "DBTTip:+50%, weil Fahrer gestellt. Doppelklick schaltet wieder auf normal.";

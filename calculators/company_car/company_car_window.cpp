@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace calculators {
 
 namespace {
@@ -158,10 +160,7 @@ CompanyCarWindow::CompanyCarWindow(app::WindowContext& context, engine::CalcYear
         this->context().runModal(window);
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(take, &QPushButton::clicked, this, [this] {
-        m_accepted = m_benefit.total;
-        accept();
-    });
+    connect(take, &QPushButton::clicked, this, &CompanyCarWindow::takeOver);
 
     for (QLineEdit* box :
          {m_listPrice, m_distanceToWork, m_familyDistance, m_tripsPerMonth, m_further}) {
@@ -191,16 +190,50 @@ profiles::CompanyCar CompanyCarWindow::car() const {
     return car;
 }
 
+std::optional<common::Message> CompanyCarWindow::entriesRefusal() const {
+    const std::pair<const char*, const QLineEdit*> entries[] = {
+        {"Bruttolistenpreis", m_listPrice},
+        {"km zur Arbeitstelle", m_distanceToWork},
+        {"km Familienheimfahrten", m_familyDistance},
+        {"Heimfahrten pro Monat", m_tripsPerMonth},
+        {"weiterer geldwerter Vorteil", m_further}};
+    for (const auto& [caption, box] : entries) {
+        if (auto refusal = entryRefusal(caption, stdText(box->text()), context().format())) {
+            return refusal;
+        }
+    }
+    return std::nullopt;
+}
+
 void CompanyCarWindow::recompute() {
     const common::NumberFormat& format = context().format();
     CompanyCarInputs in = inputsOf(car(), format);
     in.onePointFive = onePointFiveOffered(m_year) && m_onePointFive->isChecked();
     in.furtherBenefit = entryOrZero(stdText(m_further->text()), format);
     m_benefit = companyCarBenefit(in);
+    if (entriesRefusal()) {
+        // An entry beyond what the window counts with: no benefit is shown for it.
+        m_carBenefit->clear();
+        m_total->clear();
+        return;
+    }
     const std::string_view suffix =
         presentation::CurrencySuffix(m_year, context().view().eurInsteadOfSymbol());
     m_carBenefit->setText(qtText(presentation::AmountText(m_benefit.car, suffix, format)));
     m_total->setText(qtText(presentation::AmountText(m_benefit.total, suffix, format)));
+}
+
+void CompanyCarWindow::takeOver() {
+    std::optional<common::Message> refusal = entriesRefusal();
+    if (!refusal) {
+        refusal = benefitRefusal(m_benefit.total, context().format());
+    }
+    if (refusal) {
+        context().prompts().message(*refusal);
+        return;
+    }
+    m_accepted = m_benefit.total;
+    accept();
 }
 
 void CompanyCarWindow::setDriver(QLineEdit* distance, bool& flag, bool on) {

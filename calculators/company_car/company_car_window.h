@@ -5,6 +5,7 @@
 
 #include "app_shared/side_window.h"
 #include "calculators/company_car/company_car.h"
+#include "common/message.h"
 #include "engine/calc_year.h"
 
 #include <optional>
@@ -30,6 +31,9 @@ protected:
 
 private:
     void recompute();
+    // The first entry beyond what the window counts with.
+    std::optional<common::Message> entriesRefusal() const;
+    void takeOver();
     void showCar(const profiles::CompanyCar& car);
     void setDriver(QLineEdit* distance, bool& flag, bool on);
     void load();

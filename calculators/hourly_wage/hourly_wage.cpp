@@ -5,6 +5,11 @@
 #include "common/setting_number.h"
 #include "presentation/amount_text.h"
 
+#include <algorithm>
+#include <span>
+#include <variant>
+#include <vector>
+
 namespace calculators {
 
 namespace {
@@ -28,6 +33,32 @@ std::string_view percentOrDefault(std::size_t column) {
 }
 
 } // namespace
+
+std::optional<std::string> tableFault(const Table& table, const common::NumberFormat& format) {
+    const std::vector<profiles::RecordValue> values = profiles::hourlyWageValues(table);
+    const std::span<const profiles::RecordField> fields = profiles::hourlyWageLayout().fields;
+    for (std::size_t i = 0; i < fields.size() && i < values.size(); ++i) {
+        const auto* text = std::get_if<std::string>(&values[i]);
+        if (fields[i].kind != profiles::RecordFieldKind::Number || text == nullptr) {
+            continue;
+        }
+        const std::string field = "Im Feld \"" + std::string(fields[i].name) + "\" steht ";
+        // Characters, not bytes: a box counts what it shows.
+        const auto length =
+            static_cast<std::size_t>(std::count_if(text->begin(), text->end(), [](char ch) {
+                return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+            }));
+        if (length > kEntryBoxLength) {
+            return field + "\"" + *text + "\", mehr als " + std::to_string(kEntryBoxLength) +
+                   " Zeichen passen nicht in das Feld.";
+        }
+        if (const std::optional<Money> number = entryNumber(*text, format);
+            number && *number < Money()) {
+            return field + "die negative Zahl " + *text + "; bitte 0 oder mehr eingeben.";
+        }
+    }
+    return std::nullopt;
+}
 
 HourlyWageTotals computeHourlyWage(const Table& table, const common::NumberFormat& format) {
     HourlyWageTotals totals;
@@ -118,9 +149,7 @@ HourlyWageTable openingTable(const std::optional<Table>& memory,
 }
 
 std::string iniWageText(std::string_view stored, const common::NumberFormat& format) {
-    const std::string repaired =
-        common::repairDecimal(stored, format.decimal, common::DecimalRepair::Always);
-    const std::optional<double> value = common::parseSettingNumber(repaired, format.decimal);
+    const std::optional<double> value = common::parseHourlyWageSetting(stored, format.decimal);
     return presentation::fixedText(value ? engine::roundTwoDecimals(*value) : Money(), format);
 }
 

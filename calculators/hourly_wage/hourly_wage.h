@@ -29,6 +29,15 @@ inline constexpr std::string_view kHoursCheckText =
     "Summe der Zuschlagstunden jetzt größer als Gesamtstundenzahl!";
 inline constexpr std::string_view kGrossTooLargeText = "Brutto zu groß für Berechnung!";
 
+// The longest entry a number box of the window holds.
+inline constexpr std::size_t kEntryBoxLength = 12;
+
+// Why a table cannot be taken as it stands, in German naming the field: a number longer than
+// its box holds (a box would cut it) or a negative number (it would make negative pay). Loading
+// a file and "Ü&bernehmen" both refuse with it; empty when the table is fine.
+std::optional<std::string> tableFault(const HourlyWageTable& table,
+                                      const common::NumberFormat& format);
+
 struct HourlyWageTotals {
     // Per line: empty while its hours or its wage is no number (the line then counts 0).
     std::array<std::optional<engine::Money>, HourlyWageTable::kLines> lineAmounts;

@@ -299,6 +299,11 @@ void HourlyWageWindow::checkHours() {
 }
 
 void HourlyWageWindow::transfer() {
+    if (const std::optional<std::string> fault = tableFault(table(), context().format())) {
+        context().prompts().message(
+            common::Message{common::MessageIcon::Stop, std::string(app::kTitleRefused), {*fault}});
+        return;
+    }
     if (m_totals.gross >= kHourlyGrossLimit) {
         context().prompts().message(common::Message{common::MessageIcon::Stop,
                                                     std::string(app::kTitleRefused),
@@ -339,6 +344,13 @@ void HourlyWageWindow::load() {
         context().prompts().message(common::Message{common::MessageIcon::Exclamation,
                                                     std::string(app::kTitleFailure),
                                                     {stdText(path), read.status.message()}});
+        return;
+    }
+    if (const std::optional<std::string> fault = tableFault(read.table, context().format())) {
+        // The boxes could not show the file as it is: nothing of it is taken over.
+        context().prompts().message(common::Message{common::MessageIcon::Exclamation,
+                                                    std::string(app::kTitleFailure),
+                                                    {stdText(path), *fault}});
         return;
     }
     show(read.table);

@@ -78,8 +78,12 @@ std::string oneDecimal(double v, const common::NumberFormat& format) {
     return text;
 }
 
-std::string percentText(double ratio, const common::NumberFormat& format) {
-    return presentation::standardText(Money::fromDouble(100 * ratio), format) + " % ";
+// numerator / denominator × 100 as a percentage, rounded once to two decimals (half up) from the
+// exact ratio: 6.052,11 / 6.008,55 is 100,72497 % and shows 100,72.
+std::string percentText(engine::exact::Wide numerator, engine::exact::Wide denominator,
+                        const common::NumberFormat& format) {
+    const engine::exact::Wide hundredths = engine::exact::roundDiv(numerator * 10000, denominator);
+    return presentation::standardText(engine::exact::centsSaturated(hundredths), format) + " % ";
 }
 
 std::int64_t tenths(double index) {
@@ -195,9 +199,8 @@ std::vector<StatisticsRow> statisticsRows(const StatisticsTable& table, bool inf
             static_cast<engine::exact::Wide>(value) * (inflation ? 1000 : 1);
         const engine::exact::Wide right =
             static_cast<engine::exact::Wide>(base) * (inflation ? tenths(kPriceIndex[i]) : 1);
-        const double ratio = static_cast<double>(value) / static_cast<double>(base) *
-                             (inflation ? 100.0 / kPriceIndex[i] : 1.0);
-        net.cells[i] = percentText(ratio, format);
+        // The deflated ratio is value / base · 100 / price = 1000 · value / (base · tenths).
+        net.cells[i] = percentText(left, right, format);
         net.colours[i] = left > right   ? CellColour::Green
                          : left < right ? CellColour::Red
                                         : CellColour::Plain;
@@ -209,8 +212,7 @@ std::vector<StatisticsRow> statisticsRows(const StatisticsTable& table, bool inf
     const std::int64_t costBase = table.years[0].personnelCost.units();
     for (std::size_t i = 0; costBase > 0 && i < kStatisticsYears; ++i) {
         const std::int64_t value = table.years[i].personnelCost.units();
-        cost.cells[i] =
-            percentText(static_cast<double>(value) / static_cast<double>(costBase), format);
+        cost.cells[i] = percentText(value, costBase, format);
         cost.colours[i] = value > costBase   ? CellColour::Red
                           : value < costBase ? CellColour::Green
                                              : CellColour::Plain;

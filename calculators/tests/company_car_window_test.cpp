@@ -102,6 +102,48 @@ private slots:
         }
     }
 
+    void whatTheBenefitBoxCannotHoldIsRefusedOnEveryPath() {
+        // The panel's right button and the settings dialog's tool: a list price beyond what the
+        // window counts with, then a benefit above 99.999,99, are refused and the window stays
+        // open; 1 % of 9.999.999 (99.999,00) goes in.
+        const QString tooLarge = QStringLiteral("Bitte im Feld \"Bruttolistenpreis\" eine Zahl "
+                                                "von 0 bis 100.000.000,00 eingeben!");
+        const QString boxFull = QStringLiteral("Bitte im Feld \"geldwerter Vorteil\" eine Zahl "
+                                               "von 0 bis 99.999,99 eingeben!");
+        for (const bool viaDialog : {false, true}) {
+            app::TableRow row(viaDialog ? QStringLiteral("settings dialog")
+                                        : QStringLiteral("panel"));
+            ContextFixture f;
+            calculators::registerCommands(f.commands(), f.context());
+            engine::Case copy = f.model().currentCase();
+            onNextWindow([&](QWidget& w) {
+                QPushButton* take = w.findChild<QPushButton*>(QStringLiteral("Uebernehmen"));
+                box(w, "Listenpreis")->setText(QStringLiteral("99999999999"));
+                QCOMPARE(shown(w, "Gesamt"), QString());
+                take->click();
+                QVERIFY(w.isVisible());
+                QCOMPARE(f.prompts().shown().back().title, QStringLiteral("Eingabe erforderlich!"));
+                QCOMPARE(f.prompts().shown().back().lines, QStringList{tooLarge});
+                box(w, "Listenpreis")->setText(QStringLiteral("10000000"));
+                QCOMPARE(shown(w, "Gesamt"), QStringLiteral("100.000,00  €"));
+                take->click();
+                QVERIFY(w.isVisible());
+                QCOMPARE(f.prompts().shown().back().lines, QStringList{boxFull});
+                box(w, "Listenpreis")->setText(QStringLiteral("9999999"));
+                take->click();
+                QVERIFY(!w.isVisible());
+            });
+            if (viaDialog) {
+                (*f.context().caseTool(QString::fromLatin1(app::kToolCompanyCar)))(copy, 0);
+                QCOMPARE(copy.profile().BenefitInKind, 99999.0f);
+            } else {
+                f.commands().click(QStringLiteral("VorteilsGeld"), Qt::RightButton);
+                QCOMPARE(f.model().profile().BenefitInKind, 99999.0f);
+            }
+            QCOMPARE(f.prompts().shown().size(), std::size_t{2});
+        }
+    }
+
     void carFileRoundTripAndABrokenFile() {
         ContextFixture f;
         calculators::registerCommands(f.commands(), f.context());

@@ -178,6 +178,66 @@ private slots:
         QVERIFY(read.status.ok());
         QCOMPARE(read.table.title, std::string("Juni"));
     }
+
+    void negativeAndOverlongEntriesAreRefusedNamingTheField() {
+        // Files whose numbers the boxes cannot hold are not loaded; a negative percentage typed
+        // into the window is not transferred.
+        struct Row {
+            const char* name;
+            std::function<void(profiles::HourlyWageTable&)> set; // empty: typed, not loaded
+            QString line;
+        };
+        const Row rows[] = {
+            {"15 characters of hours",
+             [](profiles::HourlyWageTable& t) { t.hours[0] = "000000000000160"; },
+             QStringLiteral("Im Feld \"Stunden Zeile 1\" steht \"000000000000160\", mehr als 12 "
+                            "Zeichen passen nicht in das Feld.")},
+            {"a negative wage", [](profiles::HourlyWageTable& t) { t.wages[2] = "-12,50"; },
+             QStringLiteral("Im Feld \"Stundenlohn Zeile 3\" steht die negative Zahl -12,50; "
+                            "bitte 0 oder mehr eingeben.")},
+            {"a negative percentage typed",
+             {},
+             QStringLiteral("Im Feld \"Zuschlag in % Spalte 3\" steht die negative Zahl -50; "
+                            "bitte 0 oder mehr eingeben.")},
+        };
+        for (const Row& r : rows) {
+            app::TableRow row(QString::fromLatin1(r.name));
+            ContextFixture f;
+            calculators::registerCommands(f.commands(), f.context());
+            const QString folder = QString::fromStdString(f.context().settings().start.folders[1]);
+            QDir().mkpath(folder);
+            const QString path = folder + QStringLiteral("/falsch.stt");
+            if (r.set) {
+                profiles::HourlyWageTable table;
+                table.hours[2] = "160";
+                table.wages[2] = "12,50";
+                r.set(table);
+                QVERIFY(profiles::writeHourlyWageFile(path.toStdString(), table).ok());
+                f.prompts().answerFile(path);
+            }
+            const float payout = static_cast<float>(f.model().result().Payout.toDouble());
+            withWindow(f, [&](QWidget& w) {
+                type(w, "Stunden1", QStringLiteral("100"));
+                type(w, "Stundenlohn1", QStringLiteral("10"));
+                if (r.set) {
+                    w.findChild<QPushButton*>(QStringLiteral("SchemaLaden"))->click();
+                    QCOMPARE(f.prompts().shown().back().lines, (QStringList{path, r.line}));
+                    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("Stunden1"))->text(),
+                             QStringLiteral("100"));
+                    return;
+                }
+                type(w, "Zuschlagstunden3_1", QStringLiteral("20"));
+                type(w, "Zuschlag3", QStringLiteral("-50"));
+                w.findChild<QPushButton*>(QStringLiteral("Uebernehmen"))->click();
+                QVERIFY(w.isVisible());
+                QCOMPARE(f.prompts().shown().back().title, QStringLiteral("Abbruch"));
+                QCOMPARE(f.prompts().shown().back().lines, QStringList{r.line});
+            });
+            QCOMPARE(static_cast<float>(f.model().result().Payout.toDouble()), payout);
+            QCOMPARE(f.model().profile().TaxFreeMonthly, 0.0f);
+            QVERIFY(!f.model().isDirty());
+        }
+    }
 };
 
 } // namespace

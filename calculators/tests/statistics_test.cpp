@@ -87,6 +87,43 @@ TEST(Statistics, NetIndexNominalAndDeflatedWithColours) {
     EXPECT_GT(table.years[0].childBenefit, Money());
 }
 
+TEST(Statistics, IndexRowsRoundOnceFromTheExactRatio) {
+    // Each ratio lies just below a half hundredth: rounded to four decimals first it would show
+    // one hundredth too many.
+    struct Row {
+        const char* caption;
+        bool inflation;
+        std::int64_t baseCents;
+        std::int64_t valueCents;
+        const char* shown;
+    };
+    const Row rows[] = {
+        // 6.052,11 / 6.008,55 = 100,724967 %
+        {"P-Kostenindex", false, 600855, 605211, "100,72 % "},
+        {"Nettoindex", false, 600855, 605211, "100,72 % "},
+        // 100 · 1.040,92 / 104,4 / 1.000,00 = 99,704981 % (1993's price index 104,4)
+        {"Nettoindex", true, 100000, 104092, "99,70 % "},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.caption) + (r.inflation ? " deflated" : ""));
+        StatisticsTable table;
+        for (StatisticsYear& year : table.years) {
+            year.personnelCost = Money::fromCents(r.baseCents);
+            year.payout = Money::fromCents(r.baseCents);
+        }
+        table.years[1].personnelCost = Money::fromCents(r.valueCents);
+        table.years[1].payout = Money::fromCents(r.valueCents);
+        int found = 0;
+        for (const StatisticsRow& row : statisticsRows(table, r.inflation, false, kGerman)) {
+            if (row.caption == r.caption) {
+                EXPECT_EQ(row.cells[1], r.shown);
+                ++found;
+            }
+        }
+        EXPECT_EQ(found, 1);
+    }
+}
+
 TEST(Statistics, AutomaticChildBenefitIsCountedOnce) {
     engine::Case manual = newCase();
     manual.setChildAllowances(2);

@@ -6,6 +6,7 @@
 #include "calculators/calculators_commands.h"
 #include "calculators/statistics/statistics.h"
 #include "calculators/tests/window_test_support.h"
+#include "presentation/euro_display.h"
 #include "profiles/ein_file.h"
 
 #include <QCheckBox>
@@ -15,6 +16,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTableWidget>
+
+#include <functional>
+#include <variant>
 
 namespace {
 
@@ -109,6 +113,67 @@ private slots:
         QCOMPARE(f.prompts().shown()[2].title, QStringLiteral("Darstellung"));
         QCOMPARE(f.prompts().shown()[2].buttons, app::QuestionButtons::YesNoDefaultNo);
         QCOMPARE(caseState(f.model()), before);
+    }
+
+    void everyYearIsTheMainWindowsYearChange() {
+        // Each column of the run is the main window's result after the same gross, health rate
+        // and year change, whatever the change keeps or resets.
+        struct Row {
+            const char* name;
+            std::function<void(engine::Case&)> set;
+        };
+        const Row rows[] = {
+            {"short-term employment", [](engine::Case& c) { c.setShortTermEmployment(true); }},
+            {"child-allowance box and AV unticked",
+             [](engine::Case& c) {
+                 c.setChildAllowances(2);
+                 c.setChildAllowanceBox(false);
+                 c.switchRate(engine::Branch::Av, false);
+             }},
+            {"Knappschaft", [](engine::Case& c) { c.setKnappschaft(true); }},
+            {"constant rate", [](engine::Case& c) { c.setConstantRateMode(true); }},
+        };
+        const engine::Money gross = engine::Money::whole(2400);
+        for (const Row& r : rows) {
+            app::TableRow row(QString::fromLatin1(r.name));
+            ContextFixture f;
+            f.model().edit(r.set);
+            const auto outcome = calculators::runStatistics(f.model().currentCase(), gross, false);
+            const auto* table = std::get_if<calculators::StatisticsTable>(&outcome);
+            QVERIFY(table != nullptr);
+            const bool kvKept = f.model().profile().KvRate == 0;
+            f.model().selectYear(engine::CalcYear::fromYear(2004), true);
+            for (std::size_t i = 0; i < calculators::kStatisticsYears; ++i) {
+                const int year = calculators::kStatisticsFirstYear + static_cast<int>(i);
+                app::TableRow inYear(QString::number(year));
+                if (!kvKept) {
+                    f.model().edit([i](engine::Case& c) {
+                        c.profile().KvRate = static_cast<float>(calculators::kAverageKvRates[i]);
+                    });
+                }
+                if (i == 0) {
+                    f.setGross(2400, 0);
+                }
+                f.model().selectYear(engine::CalcYear::fromYear(year), true);
+                const engine::CalcResult& main = f.model().result();
+                const auto eur = [year](engine::Money m) {
+                    const engine::Money cents = m.roundedToCents();
+                    return year <= 2001 ? presentation::dmToEurForDisplay(cents) : cents;
+                };
+                const calculators::StatisticsYear& column = table->years[i];
+                QCOMPARE(column.gross, eur(f.model().profile().DirectGrossInput));
+                QCOMPARE(column.wageTax, eur(main.WageTaxMonthly));
+                QCOMPARE(column.soli, eur(main.SoliMonthly));
+                QCOMPARE(column.churchTax, eur(main.ChurchTaxMonthly));
+                QCOMPARE(column.flatTax, eur(main.FlatTaxShown));
+                QCOMPARE(column.kv, eur(main.KvEmployee));
+                QCOMPARE(column.rv, eur(main.RvEmployee));
+                QCOMPARE(column.av, eur(main.AvEmployee));
+                QCOMPARE(column.pv, eur(main.PvEmployee));
+                QCOMPARE(column.payout, eur(main.Payout));
+                QCOMPARE(column.personnelCost, eur(main.EmployerCost));
+            }
+        }
     }
 
     void thePictureIsSavedAsABitmap() {

@@ -55,6 +55,19 @@ TEST(CalculatorOptions, CompanyCarBenefitIsTakenIntoTheCase) {
     EXPECT_NE(resultValue(without.out, "WageTaxMonthly"), resultValue(with.out, "WageTaxMonthly"));
 }
 
+TEST(CalculatorOptions, CompanyCarRefusesWhatTheBenefitBoxCannotHold) {
+    const auto run = runCli({"--year", "2003", "--gross", "3000", "--company-car", "10000000"});
+    EXPECT_NE(run.exit, 0);
+    EXPECT_NE(run.err.find("--company-car: Bitte im Feld \"geldwerter Vorteil\" eine Zahl von 0 "
+                           "bis 99.999,99 eingeben!"),
+              std::string::npos)
+        << run.err;
+    const auto fits =
+        runCli({"--year", "2003", "--gross", "3000", "--company-car", "9999999", "--json"});
+    ASSERT_EQ(fits.exit, 0) << fits.err;
+    EXPECT_EQ(benefitInKind(fits.out), "99999");
+}
+
 TEST(CalculatorOptions, GarnishableAmountFollowsTheResults) {
     for (const int dependants : {0, 2, 5}) {
         SCOPED_TRACE(dependants);

@@ -323,6 +323,50 @@ TEST(SettingsSaveTest, AValueThatWouldStopTheCalculatorRefusesTheSaveAndNamesThe
     }
 }
 
+TEST(SettingsSaveTest, AValueTheCalculatorCannotHoldRefusesTheSaveAndNamesTheField) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* named; // empty: saved
+    };
+    const Case cases[] = {
+        {"Kinderfreibeträge", "9999",
+         "Kinderfreibeträge \"9999\": möglich sind 0 bis 99,5 in halben Schritten."},
+        {"Kinderfreibeträge", "7,3",
+         "Kinderfreibeträge \"7,3\": möglich sind 0 bis 99,5 in halben Schritten."},
+        {"Kinderfreibeträge", "0,25",
+         "Kinderfreibeträge \"0,25\": möglich sind 0 bis 99,5 in halben Schritten."},
+        {"Kinderfreibeträge", "99,5", ""},
+        {"Stundenlohn0", "zwölf", "Stundenlohn 1 \"zwölf\": keine Zahl."},
+        {"Stundenlohn6", "-5", "Stundenlohn 7 \"-5\": ein Stundenlohn kann nicht negativ sein."},
+        {"Stundenlohn3", "1234,567", "Stundenlohn 4 \"1234,567\": Gehaltora liest nur 7 Zeichen."},
+        {"Stundenlohn3", "12.50", ""},
+        {"Stundenlohn3", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        const TempHome home;
+        const common::IniFile file(home.ini());
+        ASSERT_TRUE(save(file, openForm(file)).saved);
+        const std::string before = common::test::readBytes(home.ini());
+        SettingsForm form = openForm(file);
+        form.setText(c.field, c.typed);
+        const SaveResult result = save(file, form);
+        if (std::string_view(c.named).empty()) {
+            EXPECT_TRUE(result.saved);
+            continue;
+        }
+        EXPECT_FALSE(result.saved);
+        ASSERT_TRUE(result.message);
+        EXPECT_EQ(result.message->lines,
+                  (std::vector<std::string>{"Speichern abgebrochen!",
+                                            "Mit diesem Wert könnte Gehaltora nicht richtig "
+                                            "rechnen:",
+                                            c.named, "Bitte korrigieren Sie die Eingabe."}));
+        EXPECT_EQ(common::test::readBytes(home.ini()), before);
+    }
+}
+
 TEST(SettingsSaveTest, OptionsOutsideTheirRangeAreWrittenBackAsRead) {
     const TempHome home;
     const common::IniFile file(home.ini());

@@ -55,6 +55,9 @@ TEST(CurveRangeTest, RefusesWhatCannotBeSampledAndCountsTheLastPoint) {
         {-5, 10, 1, false, 0},
         {0, 10, 0, false, 0},
         {0, 10, 0.005, false, 0},
+        {99999000, 100000000, 1000, true, 2}, // the command line's limit
+        {99999000, 100000000.01, 1000, false, 0},
+        {60000000000, 60000001000, 1000, false, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.from) + " " + std::to_string(row.to) + " " +

@@ -68,6 +68,8 @@ private slots:
              QStringLiteral("0,01"), QStringLiteral("Abbruch")},
             {"half a cent", QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("0,005"),
              QStringLiteral("Abbruch")},
+            {"sixty billion", QStringLiteral("60000000000"), QStringLiteral("60000001000"),
+             QStringLiteral("1000"), QStringLiteral("Abbruch")},
         };
         for (const Row& r : rows) {
             app::TableRow row(QString::fromLatin1(r.name));

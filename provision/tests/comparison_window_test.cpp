@@ -8,6 +8,7 @@
 #include "common/program_home.h"
 #include "provision/before_after_window.h"
 #include "provision/comparison_window.h"
+#include "provision/deferred_compensation.h"
 #include "provision/provision_commands.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ private slots:
     void projectionCancelLeavesTheCase();
     void projectionPutsTheContributionIntoTheCase();
     void deferredCompensationTool();
+    void deferredCompensationAsksAgainForANonNumber();
 };
 
 namespace {
@@ -326,6 +328,44 @@ void ComparisonWindowTest::deferredCompensationTool() {
     });
     (*tool)(copy, 0);
     QVERIFY(copy.profile() == kept);
+}
+
+void ComparisonWindowTest::deferredCompensationAsksAgainForANonNumber() {
+    // A U-Kasse of 150 stands in the case; "1,2,3" and "123,5.7" are refused with the message of
+    // the settings dialog's boxes and leave it; 200 replaces it.
+    ContextFixture f;
+    registerCommands(f.commands(), f.context());
+    f.setGross(3000, 0);
+    const app::CaseTool* tool =
+        f.context().caseTool(QString::fromLatin1(app::kToolDeferredCompensation));
+    engine::Case copy = f.model().currentCase();
+    applyDeferredCompensation(copy, DialogKind::UKasse, Money::whole(150));
+    QStringList stillOpen;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        QVERIFY(w != nullptr);
+        auto* amount = w->findChild<QLineEdit*>(QStringLiteral("Betrag"));
+        auto* take = w->findChild<QPushButton*>(QStringLiteral("Uebernehmen"));
+        for (const QString& typed : {QStringLiteral("1,2,3"), QStringLiteral("123,5.7")}) {
+            amount->setText(typed);
+            take->click();
+            if (w->isVisible()) {
+                stillOpen << typed;
+            }
+        }
+        amount->setText(QStringLiteral("200"));
+        take->click();
+    });
+    (*tool)(copy, 0);
+    QCOMPARE(stillOpen, (QStringList{QStringLiteral("1,2,3"), QStringLiteral("123,5.7")}));
+    const QStringList refusal{QStringLiteral("Bitte im Feld \"Monatliche Zahlung\" eine Zahl von "
+                                             "0 bis 99.999,99 eingeben!")};
+    QCOMPARE(f.prompts().shown().size(), std::size_t{2});
+    QCOMPARE(f.prompts().shown()[0].title, QStringLiteral("Eingabe erforderlich!"));
+    QCOMPARE(f.prompts().shown()[0].lines, refusal);
+    QCOMPARE(f.prompts().shown()[1].lines, refusal);
+    QCOMPARE(copy.profile().NetAdjustment2, -200.0f);
+    QCOMPARE(copy.profile().Deduction2, engine::Deduction2Type::UKasse);
 }
 
 } // namespace provision

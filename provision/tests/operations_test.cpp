@@ -66,8 +66,8 @@ public:
 
 const TextStyle kEur{CalcYear::fromYear(2004), false, common::NumberFormat::german()};
 
-// Each check refuses with its own message, in the operation's order; any value other than 0
-// in the deduction fields is refused, also a negative one.
+// Each check refuses with its own message, in the operation's order; the deduction check
+// refuses a tax-free amount and a net deduction 2 above 0.
 TEST(EntryChecks, RefuseWithTheirMessages) {
     struct Row {
         const char* name;
@@ -80,13 +80,10 @@ TEST(EntryChecks, RefuseWithTheirMessages) {
          "Bitte geben Sie zunächst einen Bruttobetrag und andere", "Eingabe erforderlich!"},
         {"one-off", [](Case& c) { c.profile().OneOffPayment = 500; },
          "Vergleich nur ohne Einmalzahlungen möglich!", "Abbruch"},
-        {"negative tax-free", [](Case& c) { c.profile().TaxFreeMonthly = -5; },
+        {"tax-free amount", [](Case& c) { c.profile().TaxFreeMonthly = 5; },
          "Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null setzen!",
          "Abbruch"},
-        {"net deduction 2 below 0", [](Case& c) { c.profile().NetAdjustment2 = -50; },
-         "Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null setzen!",
-         "Abbruch"},
-        {"direct insurance", [](Case& c) { c.profile().DirectInsurance = 100; },
+        {"net deduction 2 above 0", [](Case& c) { c.profile().NetAdjustment2 = 50; },
          "Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null setzen!",
          "Abbruch"},
     };
@@ -105,14 +102,64 @@ TEST(EntryChecks, RefuseWithTheirMessages) {
     }
 }
 
-TEST(EntryChecks, ContributionAboveTheGrossIsRefusedToTheCent) {
+// What the deduction check lets through, the variants replace; the windows name it in one line.
+TEST(EntryChecks, WhatTheVariantsReplaceRunsAndIsNamed) {
+    struct Row {
+        const char* name;
+        void (*change)(Case&);
+        std::optional<std::string> replaced;
+    };
+    const Row rows[] = {
+        {"negative tax-free", [](Case& c) { c.profile().TaxFreeMonthly = -5; }, std::nullopt},
+        {"net deduction 2 below 0", [](Case& c) { c.profile().NetAdjustment2 = -50; },
+         "In allen Varianten ersetzt: der Nettoabzug 2 von 50,00  € des Falls."},
+        {"direct insurance", [](Case& c) { c.profile().DirectInsurance = 100; },
+         "In allen Varianten ersetzt: die Direktversicherung von 100,00  € des Falls."},
+        {"both",
+         [](Case& c) {
+             c.profile().DirectInsurance = 100;
+             c.profile().NetAdjustment2 = -50;
+         },
+         "In allen Varianten ersetzt: die Direktversicherung von 100,00  € und der Nettoabzug 2 "
+         "von 50,00  € des Falls."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Case c = caseOf(2004, Money::whole(3000));
+        row.change(c);
+        c.recalculate();
+        for (const auto run : {runGrossComparison, runLazGrossComparison}) {
+            FakeDialogue d;
+            d.amounts.push_back(Money::whole(100));
+            const std::optional<ComparisonData> data = run(c, d, kEur);
+            ASSERT_TRUE(data);
+            EXPECT_EQ(replacedByVariants(data->base, kEur), row.replaced);
+        }
+        FakeDialogue d;
+        d.amounts.push_back(Money::whole(100));
+        EXPECT_TRUE(runBeforeAfterComparison(c, d, kEur));
+    }
+}
+
+// E5a compares whole parts: a contribution of 3000,50 against a gross of 3000 runs, 3001 does
+// not.
+TEST(EntryChecks, ContributionAboveTheGrossComparesWholeParts) {
     const Case c = caseOf(2004, Money::fromCents(300000));
     FakeDialogue d;
-    d.amounts.push_back(Money::fromCents(300050)); // same whole part as the gross
+    d.amounts.push_back(Money::whole(3001));
     EXPECT_FALSE(runGrossComparison(c, d, kEur));
     ASSERT_EQ(d.said.size(), 1U);
     EXPECT_EQ(d.firstLine(), "Keine sinnvolle Berechnung möglich!");
     EXPECT_EQ(d.said[0].icon, common::MessageIcon::Exclamation);
+
+    for (const auto run : {runGrossComparison, runLazGrossComparison}) {
+        FakeDialogue sameWholePart;
+        sameWholePart.amounts.push_back(Money::fromCents(300050));
+        EXPECT_TRUE(run(c, sameWholePart, kEur));
+    }
+    FakeDialogue beforeAfter;
+    beforeAfter.amounts.push_back(Money::fromCents(300050));
+    EXPECT_TRUE(runBeforeAfterComparison(c, beforeAfter, kEur));
 
     FakeDialogue equal;
     equal.amounts.push_back(Money::whole(3000));

@@ -48,6 +48,40 @@ TEST(GrossForPayout, FoundTargetsAreMetToTheCent) {
     }
 }
 
+TEST(GrossForPayout, TheCurrentPayoutKeepsTheGross) {
+    // Where two neighbouring cents of gross give the same payout, either of them asked for its
+    // own payout stays where it is.
+    struct Row {
+        int year;
+        int taxClass;
+        std::int64_t fromCents;
+    } const rows[] = {{2004, 1, 207200}, {2004, 3, 199900}, {2001, 1, 399000}};
+    int flat = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.year);
+        Case c = caseFor(row.year, 6, 0);
+        c.setTaxClass(row.taxClass);
+        Money previous = payoutAt(c, row.fromCents - 1);
+        for (std::int64_t g = row.fromCents; g < row.fromCents + 400; ++g) {
+            const Money payout = payoutAt(c, g);
+            if (payout == previous) {
+                ++flat;
+                for (const std::int64_t gross : {g - 1, g}) {
+                    Case current = c;
+                    current.setGrossFromBars(static_cast<int>(gross / 100),
+                                             static_cast<int>(gross % 100));
+                    const SearchOutcome out = grossForPayout(current, payout);
+                    ASSERT_EQ(out.end, SearchEnd::Found) << gross;
+                    EXPECT_EQ(out.value, Money::fromCents(gross));
+                    EXPECT_EQ(out.searched.profile().GrossMonthly, Money::fromCents(gross));
+                }
+            }
+            previous = payout;
+        }
+    }
+    EXPECT_GT(flat, 10);
+}
+
 TEST(GrossForPayout, EurTargetOfTheDmYears) {
     EXPECT_EQ(dmTargetOfEur(eur(1000)), eur(1955.83));
     EXPECT_EQ(dmTargetOfEur(eur(0.01)), eur(0.02));

@@ -183,6 +183,30 @@ private slots:
         QVERIFY(!f.model().netOneOff().has_value());
     }
 
+    void givingUpTheNetOneOffPromptEndsTheDifferences() {
+        // Cancel, an empty answer and a negative one: the mode ends and the recalculation hides
+        // the differences; the gross and the changed mark stay as they were.
+        const std::optional<QString> answers[] = {std::nullopt, QStringLiteral(""),
+                                                  QStringLiteral("-5")};
+        for (const std::optional<QString>& given : answers) {
+            app::TableRow row(given.value_or(QStringLiteral("Abbrechen")));
+            Fixture f(2001, 4000);
+            f.answer("200");
+            f.run("actNettoeinmalzahlung");
+            QVERIFY(f.model().netOneOff().has_value());
+            const Money gross = f.model().profile().GrossMonthly;
+            const Money payout = f.payout();
+            f.model().markSaved(QStringLiteral("fall.ein"));
+            f.prompts().answerInput(given);
+            f.run("actNettoeinmalzahlung");
+            QVERIFY(!f.model().netOneOff().has_value());
+            QVERIFY(!f.model().netOneOffMode());
+            QCOMPARE(f.model().profile().GrossMonthly, gross);
+            QCOMPARE(f.payout(), payout);
+            QVERIFY(!f.model().isDirty());
+        }
+    }
+
     void largeNetOneOffAndRefusals() {
         Fixture f(2003, 2500);
         f.model().moveMonthBar(2);

@@ -1,6 +1,7 @@
 // The tabs after "Sozialvers.": one-off payments, church tax, capital-forming benefits,
 // pensions, direct insurance and the net adjustments, used as a user would use them.
 
+#include "app_shared/testing/table_row.h"
 #include "settings_dialog/tests/dialog_fixture.h"
 
 #include "engine/surcharges.h"
@@ -34,6 +35,7 @@ private slots:
     void childBenefitAsNetAdjustment3();
     void kindOfAdjustment2From1999();
     void windowsOfLaterIssuesAreDisabled();
+    void deferredCompensationButtonsByYear();
     void benefitHintsWindow();
 };
 
@@ -365,6 +367,33 @@ void SettingsTabsTest::windowsOfLaterIssuesAreDisabled() {
     f.base().chooseYear(1994);
     f.open();
     QVERIFY(!f.shown(QStringLiteral("PkwNutzung")));
+}
+
+void SettingsTabsTest::deferredCompensationButtonsByYear() {
+    // With the window there: U-Kasse and LAZ-Konto from 1999, Pensionskasse and Pensionsfonds
+    // from 2002.
+    struct Row {
+        int year;
+        bool fromNinetyNine;
+        bool fromTwoThousandTwo;
+    };
+    const Row rows[] = {
+        {1998, false, false}, {1999, true, false}, {2001, true, false}, {2002, true, true}};
+    for (const Row& r : rows) {
+        app::TableRow row(QString::number(r.year));
+        DialogFixture f(r.year);
+        int opened = -1;
+        f.base().context().provideCaseTool(QString::fromLatin1(app::kToolDeferredCompensation),
+                                           [&opened](engine::Case&, int kind) { opened = kind; });
+        f.open(6);
+        QCOMPARE(f.find(QStringLiteral("UKasse"))->isEnabled(), r.fromNinetyNine);
+        QCOMPARE(f.find(QStringLiteral("LazKonto"))->isEnabled(), r.fromNinetyNine);
+        QCOMPARE(f.find(QStringLiteral("Pensionskasse"))->isEnabled(), r.fromTwoThousandTwo);
+        QCOMPARE(f.find(QStringLiteral("Pensionsfonds"))->isEnabled(), r.fromTwoThousandTwo);
+        f.click(QStringLiteral("Pensionskasse"));
+        QCOMPARE(opened, r.fromTwoThousandTwo ? 2 : -1);
+        f.dialog().close();
+    }
 }
 
 void SettingsTabsTest::benefitHintsWindow() {

@@ -146,6 +146,58 @@ TEST(WageTaxTable, ChurchTaxOfTheChildrenViewIn1995) {
               "Steuer Solizuschlag und KirchenSt bei Kindern in Klasse: 4");
 }
 
+TEST(WageTaxTable, ChurchTaxRoundsEveryHalfCentUp) {
+    // 2002, classes III and VI: 9 % of 79,50 is 7,155 and of 93,50 is 8,415; 9 % of 23,50 is
+    // 2,115 and of 26,50 is 2,385. Each half cent goes up, as every other tie of the pages.
+    const YearSnapshot year = YearSnapshot::of(caseOf(2002));
+    struct Row {
+        Period period;
+        TableValue value;
+        int rate;
+    };
+    const Row rows[] = {{Period::Month, TableValue::Church9, 9},
+                        {Period::Month, TableValue::Church8, 8},
+                        {Period::Day, TableValue::Church9, 9}};
+    int ties = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rate);
+        TableRequest church = requestFor(year, row.period, TableView::General, row.value);
+        church.start = Money::whole(3);
+        for (int page = 0; page < 40; ++page) {
+            TableRequest tax = church;
+            tax.value = TableValue::Tax;
+            const TablePage churchPage = computePage(year, church, kGerman);
+            const TablePage taxPage = computePage(year, tax, kGerman);
+            for (std::size_t r = 0; r < static_cast<std::size_t>(kRows); ++r) {
+                for (std::size_t column = 0; column < 5; ++column) {
+                    const std::int64_t product = taxPage.cells[r][column].amount.cents() * row.rate;
+                    ties += product % 100 == 50 ? 1 : 0;
+                    ASSERT_EQ(churchPage.cells[r][column].amount.cents(), (product + 50) / 100)
+                        << wageText(churchPage, static_cast<int>(r)) << " column " << column + 1;
+                }
+            }
+            church.start = endValue(church.start, church.step);
+        }
+    }
+    EXPECT_GT(ties, 20);
+    TableRequest sixth = requestFor(year, Period::Month, TableView::General, TableValue::Church9);
+    sixth.start = Money::whole(3);
+    const TablePage page = computePage(year, sixth, kGerman);
+    TableRequest sixthTax = sixth;
+    sixthTax.value = TableValue::Tax;
+    const TablePage taxes = computePage(year, sixthTax, kGerman);
+    bool low = false;
+    bool high = false;
+    for (int r = 0; r < kRows; ++r) {
+        const std::string tax = cellText(taxes, r, 5);
+        if (tax == "23,50" || tax == "26,50") {
+            EXPECT_EQ(cellText(page, r, 5), tax == "23,50" ? "2,12" : "2,39");
+            (tax == "23,50" ? low : high) = true;
+        }
+    }
+    EXPECT_TRUE(low && high);
+}
+
 TEST(WageTaxTable, ChildrenViewOf1993UsesTheReliefOfTheClass) {
     engine::Case c = caseOf(1993);
     const YearSnapshot year = YearSnapshot::of(c);
