@@ -1,4 +1,5 @@
 #include "common/atomic_write.h"
+#include "common/fd_write.h"
 #include "common/system_error_text.h"
 #include "common/text_encoding.h"
 
@@ -38,20 +39,6 @@ std::string randomSuffix() {
         suffix += kAlphabet[pick(generator)];
     }
     return suffix;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 // Closes fd and removes the temporary file, keeping errno of the step that failed.

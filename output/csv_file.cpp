@@ -2,6 +2,7 @@
 
 #include "common/atomic_write.h"
 #include "common/bounded_file.h"
+#include "common/fd_write.h"
 #include "common/system_error_text.h"
 #include "common/text_encoding.h"
 
@@ -140,20 +141,6 @@ common::BoundedFile readAll(int fd, std::size_t maxSize) {
     return file;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // A record written in part is cut off again: the file ends where it ended before.
 common::Status takeBack(const fs::path& file, int fd, std::size_t oldSize, std::string_view step) {
     const int error = errno;
@@ -246,7 +233,7 @@ CsvAppend appendCsvFile(const fs::path& file, std::string_view record, std::size
         bytes = "\r\n";
     }
     bytes += common::isValidUtf8(old.bytes) ? std::string(record) : toWindows1252(record);
-    if (!writeAll(fd.get(), bytes)) {
+    if (!common::writeAll(fd.get(), bytes)) {
         result.record = takeBack(file, fd.get(), old.bytes.size(), "Schreiben");
         return result;
     }
